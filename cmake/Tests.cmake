@@ -1,0 +1,27 @@
+# GoogleTest built from Debian's sources with the cross toolchain; one executable per test file
+# (tests/<area>_test.cpp), one CTest entry per executable, run under Wine.
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+add_library(test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
+target_link_libraries(test_main PUBLIC hosttest gmock gtest)
+
+# The component is registered in the build's Wine prefix before the tests and removed after them.
+add_test(NAME register_component
+         COMMAND ${WINE_RUN} regsvr32 /s ${BIN_DIR}/ZRKQWLV90537402.dll)
+set_tests_properties(register_component PROPERTIES FIXTURES_SETUP registered)
+add_test(NAME unregister_component
+         COMMAND ${WINE_RUN} regsvr32 /u /s ${BIN_DIR}/ZRKQWLV90537402.dll)
+set_tests_properties(unregister_component PROPERTIES FIXTURES_CLEANUP registered)
+
+file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
+foreach(src ${TEST_SOURCES})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE test_main zrk_core)
+    add_dependencies(${name} ZRKQWLV90537402)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${BIN_DIR})
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 600 RESOURCE_LOCK com_registry)
+endforeach()

@@ -1,0 +1,30 @@
+# add_idl(<name> <idl file> [DEPENDS ...]): generates gen/<name>.h, gen/<name>_i.c and gen/<name>.tlb
+# for the architecture being built, and (in the test build) gen32/<name>.tlb for 32-bit Windows.
+set(GEN_DIR ${CMAKE_BINARY_DIR}/gen)
+set(GEN32_DIR ${CMAKE_BINARY_DIR}/gen32)
+file(MAKE_DIRECTORY ${GEN_DIR} ${GEN32_DIR})
+if(ZRK_ARCH STREQUAL "i686")
+    set(WIDL_ARCH -m32)
+else()
+    set(WIDL_ARCH -m64)
+endif()
+set(WIDL_COMMON -I/usr/include/wine/wine/windows -I${CMAKE_SOURCE_DIR}/host
+    -L/usr/lib/x86_64-linux-gnu/wine/x86_64-windows -L/usr/lib/i386-linux-gnu/wine/i386-windows)
+
+function(add_idl name idl)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    set(src ${CMAKE_SOURCE_DIR}/${idl})
+    set(W ${WIDL_EXECUTABLE} ${WIDL_ARCH} ${WIDL_COMMON} -I${GEN_DIR} -L${GEN_DIR})
+    set(outputs ${GEN_DIR}/${name}.h ${GEN_DIR}/${name}_i.c ${GEN_DIR}/${name}.tlb)
+    set(commands
+        COMMAND ${W} -h -o ${GEN_DIR}/${name}.h ${src}
+        COMMAND ${W} -u -o ${GEN_DIR}/${name}_i.c ${src}
+        COMMAND ${W} -t -o ${GEN_DIR}/${name}.tlb ${src})
+    if(NOT ZRK_PRODUCT_ONLY)
+        list(APPEND outputs ${GEN32_DIR}/${name}.tlb)
+        list(APPEND commands COMMAND ${WIDL_EXECUTABLE} -m32 ${WIDL_COMMON} -I${GEN_DIR} -L${GEN32_DIR}
+             -t -o ${GEN32_DIR}/${name}.tlb ${src})
+    endif()
+    add_custom_command(OUTPUT ${outputs} ${commands}
+        DEPENDS ${src} ${ARG_DEPENDS} COMMENT "widl ${idl}" VERBATIM)
+endfunction()

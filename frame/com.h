@@ -1,0 +1,136 @@
+#pragma once
+// Small COM helpers shared by the frame, the builders and the method bodies: the one check every
+// host call goes through, the guard every COM entry point runs in, and owners for strings and
+// variants.
+
+#include <windows.h>
+#include <oleauto.h>
+#include <wrl/client.h>
+
+#include <new>
+#include <string_view>
+#include <utility>
+
+namespace zrk {
+
+using Microsoft::WRL::ComPtr;
+
+// A failed host call (or a fault of the component's own), carried to the entry point.
+struct HostError {
+    HRESULT hr;
+};
+
+// Every host call's status: negative is a failure and ends the current operation.
+inline HRESULT check(HRESULT hr) {
+    if (FAILED(hr)) throw HostError{hr};
+    return hr;
+}
+
+// A host result that the component is about to call into must not be null.
+template <class T>
+T* need(T* p) {
+    if (!p) throw HostError{E_POINTER};
+    return p;
+}
+template <class T>
+T* need(const ComPtr<T>& p) {
+    return need(p.Get());
+}
+
+// Asks an object for another interface; a failed query ends the operation with its status.
+template <class To, class From>
+ComPtr<To> query(From* from) {
+    ComPtr<To> to;
+    check(need(from)->QueryInterface(__uuidof(To), reinterpret_cast<void**>(to.GetAddressOf())));
+    return to;
+}
+template <class To, class From>
+ComPtr<To> query(const ComPtr<From>& from) {
+    return query<To>(from.Get());
+}
+
+// Creates a host object of the given class through its interface.
+template <class T>
+ComPtr<T> create(const CLSID& clsid) {
+    ComPtr<T> obj;
+    check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(T),
+                           reinterpret_cast<void**>(obj.GetAddressOf())));
+    need(obj);
+    return obj;
+}
+
+// Runs the body of a COM entry point: no exception ever leaves it.
+template <class F>
+HRESULT guarded(F&& body) noexcept {
+    try {
+        body();
+        return S_OK;
+    } catch (const HostError& e) {
+        return e.hr;
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
+}
+
+// An owned counted string; null and empty are different.
+class Bstr {
+public:
+    Bstr() = default;
+    explicit Bstr(std::wstring_view text) : s_(alloc(text)) {}
+    Bstr(const wchar_t* text) : s_(text ? alloc(text) : nullptr) {}
+    Bstr(const Bstr& o) : s_(o.s_ ? alloc({o.s_, SysStringLen(o.s_)}) : nullptr) {}
+    Bstr(Bstr&& o) noexcept : s_(std::exchange(o.s_, nullptr)) {}
+    Bstr& operator=(Bstr o) noexcept {
+        std::swap(s_, o.s_);
+        return *this;
+    }
+    ~Bstr() { SysFreeString(s_); }
+
+    BSTR get() const { return s_; }
+    BSTR* put() {
+        SysFreeString(s_);
+        s_ = nullptr;
+        return &s_;
+    }
+    // The holder's own slot, for a host call that takes the string by reference: whatever the
+    // callee leaves there is owned and freed by this holder.
+    BSTR* ref() { return &s_; }
+    BSTR detach() { return std::exchange(s_, nullptr); }
+    bool null() const { return s_ == nullptr; }
+    std::wstring_view view() const { return s_ ? std::wstring_view(s_, SysStringLen(s_)) : std::wstring_view(); }
+
+private:
+    static BSTR alloc(std::wstring_view text) {
+        BSTR s = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        if (!s) throw std::bad_alloc();
+        return s;
+    }
+    BSTR s_ = nullptr;
+};
+
+// An owned VARIANT, cleared on every path.
+class Variant {
+public:
+    Variant() { VariantInit(&v_); }
+    Variant(const Variant&) = delete;
+    Variant& operator=(const Variant&) = delete;
+    ~Variant() { VariantClear(&v_); }
+
+    VARIANT* get() { return &v_; }
+    const VARIANT* get() const { return &v_; }
+    VARIANT* put() {
+        VariantClear(&v_);
+        return &v_;
+    }
+    VARIANT* operator->() { return &v_; }
+    const VARIANT* operator->() const { return &v_; }
+
+    static void setI2(VARIANT* v, short x) { v->vt = VT_I2, v->iVal = x; }
+
+private:
+    VARIANT v_;
+};
+
+}  // namespace zrk

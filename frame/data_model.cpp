@@ -1,0 +1,168 @@
+// DDDataModel: the frame around every request of the host. Each operation holds references to
+// itself and to its object arguments for the call, hands the request to the registration
+// procedure or name dispatcher of its kind, and returns the status of the first failure.
+
+#include "frame/data_model.h"
+
+#include <ZRKHartComps.h>
+
+#include "frame/dispatch.h"
+#include "frame/guids.h"
+#include "frame/keyed_collection.h"
+#include "frame/registration.h"
+#include "frame/server.h"
+
+namespace zrk {
+namespace {
+
+using Registration = void (*)(IComponentModel*, IItemRefList*, IItemRefList*);
+template <class Attrs>
+using Dispatcher = ComPtr<Attrs> (*)(IDDKernel*, IComponentModel*, BSTR*, Attrs**);
+
+class DDDataModelImpl final : public DualObject<IDDDataModel> {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+        return queryDual(iid, kIidDDDataModelDefault, out);
+    }
+
+    HRESULT STDMETHODCALLTYPE GetCompilerAttrs(IKeyedCollection** result) override {
+        if (!result) return E_POINTER;
+        *result = nullptr;
+        ComPtr<DDDataModelImpl> self(this);
+        return guarded([&] { *result = newKeyedCollection().Detach(); });
+    }
+
+    HRESULT STDMETHODCALLTYPE InitVariables(IComponentModel* m, IItemRefList* c, IItemRefList* r) override {
+        return init(InitVariableList, m, c, r);
+    }
+    HRESULT STDMETHODCALLTYPE InitCommands(IComponentModel* m, IItemRefList* c, IItemRefList* r) override {
+        return init(InitCommandList, m, c, r);
+    }
+    HRESULT STDMETHODCALLTYPE InitCollections(IComponentModel* m, IItemRefList* c, IItemRefList* r) override {
+        return init(InitCollectionList, m, c, r);
+    }
+    HRESULT STDMETHODCALLTYPE InitMenus(IComponentModel* m, IItemRefList* c, IItemRefList* r) override {
+        return init(InitMenuList, m, c, r);
+    }
+    HRESULT STDMETHODCALLTYPE InitEditDisplays(IComponentModel* m, IItemRefList* c, IItemRefList* r) override {
+        return init(InitEditDisplayList, m, c, r);
+    }
+    HRESULT STDMETHODCALLTYPE InitMethods(IComponentModel* m, IItemRefList* c, IItemRefList* r) override {
+        return init(InitMethodList, m, c, r);
+    }
+    HRESULT STDMETHODCALLTYPE InitRelations(IComponentModel* m, IItemRefList* c, IItemRefList* r) override {
+        return init(InitRelationList, m, c, r);
+    }
+    HRESULT STDMETHODCALLTYPE InitArrays(IComponentModel* m, IItemRefList* c, IItemRefList* r) override {
+        return init(InitArrayList, m, c, r);
+    }
+
+    HRESULT STDMETHODCALLTYPE ComputeArrayAttrs(IDDKernel* k, IComponentModel* m, BSTR* n, IArrayAttrs** o,
+                                                IArrayAttrs** result) override {
+        return compute<IArrayAttrs>(ArrayAttrsByName, k, m, n, o, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeCmdAttrs(IDDKernel* k, IComponentModel* m, BSTR* n, ICmdAttrs** o,
+                                              ICmdAttrs** result) override {
+        return compute<ICmdAttrs>(CmdAttrsByName, k, m, n, o, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeCollectionAttrs(IDDKernel* k, IComponentModel* m, BSTR* n, ICollectionAttrs** o,
+                                                     ICollectionAttrs** result) override {
+        return compute<ICollectionAttrs>(CollectionAttrsByName, k, m, n, o, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeEditDisplayAttrs(IDDKernel* k, IComponentModel* m, BSTR* n, IEditDisplayAttrs** o,
+                                                      IEditDisplayAttrs** result) override {
+        return compute<IEditDisplayAttrs>(EditDisplayAttrsByName, k, m, n, o, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeMenuAttrs(IDDKernel* k, IComponentModel* m, BSTR* n, IMenuAttrs** o,
+                                               IMenuAttrs** result) override {
+        return compute<IMenuAttrs>(MenuAttrsByName, k, m, n, o, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeMethodAttrs(IDDKernel* k, IComponentModel* m, BSTR* n, IMethodAttrs** o,
+                                                 IMethodAttrs** result) override {
+        return compute<IMethodAttrs>(MethodAttrsByName, k, m, n, o, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeRefreshSpecifier(IDDKernel* k, IComponentModel* m, BSTR* n, IRefreshRelation** o,
+                                                      IRefreshRelation** result) override {
+        return compute<IRefreshRelation>(RefreshSpecifierByName, k, m, n, o, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeUnitSpecifier(IDDKernel* k, IComponentModel* m, BSTR* n, IUnitRelation** o,
+                                                   IUnitRelation** result) override {
+        return compute<IUnitRelation>(UnitSpecifierByName, k, m, n, o, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeVarAttrs(IDDKernel* k, IComponentModel* m, BSTR* n, IVarAttrs** o,
+                                              IVarAttrs** result) override {
+        return compute<IVarAttrs>(VarAttrsByName, k, m, n, o, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeWriteAsOneSpecifier(IDDKernel* k, IComponentModel* m, BSTR* n,
+                                                         IWriteAsOneRelation** o,
+                                                         IWriteAsOneRelation** result) override {
+        return compute<IWriteAsOneRelation>(WriteAsOneSpecifierByName, k, m, n, o, result);
+    }
+
+    HRESULT STDMETHODCALLTYPE ExecuteMethodBody(IDDKernel* k, IComponentModel* m, BSTR* n, IDDItem** o,
+                                                VARIANT_BOOL* inAbort) override {
+        ComPtr<DDDataModelImpl> self(this);
+        ComPtr<IDDKernel> kernel(k);
+        ComPtr<IComponentModel> model(m);
+        return guarded([&] { MethodBodyByName(kernel.Get(), model.Get(), n, o, inAbort); });
+    }
+
+    // No validity of the component's own: every method and variable is valid here; the validity
+    // that depends on other values reaches the host with a variable's attributes.
+    HRESULT STDMETHODCALLTYPE ComputeMethodValidity(IDDKernel* k, IComponentModel* m, BSTR*, IMethodAttrs**,
+                                                    VARIANT_BOOL* result) override {
+        return valid(k, m, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeVarType(IDDKernel* k, IComponentModel* m, BSTR* n, IVarAttrs** o,
+                                             IVarAttrs** result) override {
+        ComPtr<DDDataModelImpl> self(this);
+        return ComputeVarAttrs(k, m, n, o, result);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeVarValidity(IDDKernel* k, IComponentModel* m, BSTR*, IVarAttrs**,
+                                                 VARIANT_BOOL* result) override {
+        return valid(k, m, result);
+    }
+
+private:
+    HRESULT init(Registration procedure, IComponentModel* m, IItemRefList* c, IItemRefList* r) {
+        ComPtr<DDDataModelImpl> self(this);
+        ComPtr<IComponentModel> model(m);
+        ComPtr<IItemRefList> commands(c);
+        ComPtr<IItemRefList> relations(r);
+        return guarded([&] { procedure(model.Get(), commands.Get(), relations.Get()); });
+    }
+
+    template <class Attrs>
+    HRESULT compute(Dispatcher<Attrs> dispatcher, IDDKernel* k, IComponentModel* m, BSTR* n, Attrs** o,
+                    Attrs** result) {
+        if (!result) return E_POINTER;
+        *result = nullptr;
+        ComPtr<DDDataModelImpl> self(this);
+        ComPtr<IDDKernel> kernel(k);
+        ComPtr<IComponentModel> model(m);
+        return guarded([&] { *result = dispatcher(kernel.Get(), model.Get(), n, o).Detach(); });
+    }
+
+    HRESULT valid(IDDKernel* k, IComponentModel* m, VARIANT_BOOL* result) {
+        if (!result) return E_POINTER;
+        ComPtr<DDDataModelImpl> self(this);
+        ComPtr<IDDKernel> kernel(k);
+        ComPtr<IComponentModel> model(m);
+        *result = VARIANT_TRUE;
+        return S_OK;
+    }
+};
+
+}  // namespace
+
+HRESULT createDDDataModel(REFIID iid, void** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    auto* obj = new (std::nothrow) DDDataModelImpl();
+    if (!obj) return E_OUTOFMEMORY;
+    HRESULT hr = obj->QueryInterface(iid, out);
+    obj->Release();
+    return hr;
+}
+
+}  // namespace zrk

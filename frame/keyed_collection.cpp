@@ -1,0 +1,239 @@
+#include "frame/keyed_collection.h"
+
+#include <memory>
+#include <vector>
+
+#include "frame/server.h"
+
+namespace zrk {
+namespace {
+
+bool omitted(const VARIANT* v) {
+    return !v || v->vt == VT_EMPTY || (v->vt == VT_ERROR && v->scode == DISP_E_PARAMNOTFOUND);
+}
+
+const VARIANT* deref(const VARIANT* v) {
+    return (v && v->vt == (VT_BYREF | VT_VARIANT)) ? v->pvarVal : v;
+}
+
+struct Element {
+    Bstr key;
+    Variant value;       // what Item returns
+    Variant referenced;  // for a by-reference item: the collection's copy of the referenced value
+};
+
+class KeyedCollection final : public ComObject<IKeyedCollection> {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, __uuidof(IKeyedCollection))) {
+            *out = static_cast<IKeyedCollection*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return E_NOINTERFACE;
+    }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        if (!count) return E_POINTER;
+        *count = 1;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+        if (!info) return E_POINTER;
+        *info = nullptr;
+        if (index != 0) return DISP_E_BADINDEX;
+        return hostTypeInfo(__uuidof(IKeyedCollection), info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+        ComPtr<ITypeInfo> info;
+        HRESULT hr = hostTypeInfo(__uuidof(IKeyedCollection), info.GetAddressOf());
+        return FAILED(hr) ? hr : DispGetIDsOfNames(info.Get(), names, count, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
+                                     EXCEPINFO* excep, UINT* argErr) override {
+        if (!IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
+        ComPtr<ITypeInfo> info;
+        HRESULT hr = hostTypeInfo(__uuidof(IKeyedCollection), info.GetAddressOf());
+        if (FAILED(hr)) return hr;
+        return DispInvoke(static_cast<IKeyedCollection*>(this), info.Get(), id, flags, params, result, excep, argErr);
+    }
+
+    HRESULT STDMETHODCALLTYPE Item(VARIANT* Index, VARIANT* result) override {
+        if (!result) return E_POINTER;
+        VariantInit(result);
+        return guarded([&] {
+            size_t at = find(Index);
+            check(VariantCopy(result, elements_[at]->value.get()));
+        });
+    }
+
+    HRESULT STDMETHODCALLTYPE Add(VARIANT* Item, VARIANT* Key, VARIANT* Before, VARIANT* After) override {
+        return guarded([&] {
+            if (!Item) throw HostError{E_POINTER};
+            auto element = std::make_unique<Element>();
+            const VARIANT* key = deref(Key);
+            if (!omitted(key)) {
+                if (key->vt != VT_BSTR) throw HostError{DISP_E_TYPEMISMATCH};
+                if (findKey(key->bstrVal) != npos) throw HostError{E_INVALIDARG};
+                element->key = Bstr(std::wstring_view(key->bstrVal, SysStringLen(key->bstrVal)));
+            }
+            keep(*Item, *element);
+            size_t at = elements_.size();
+            if (!omitted(deref(Before)))
+                at = find(const_cast<VARIANT*>(deref(Before)));
+            else if (!omitted(deref(After)))
+                at = find(const_cast<VARIANT*>(deref(After))) + 1;
+            elements_.insert(elements_.begin() + static_cast<std::ptrdiff_t>(at), std::move(element));
+        });
+    }
+
+    HRESULT STDMETHODCALLTYPE get_Count(LONG* result) override {
+        if (!result) return E_POINTER;
+        *result = static_cast<LONG>(elements_.size());
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE Remove(VARIANT* Index) override {
+        return guarded([&] { elements_.erase(elements_.begin() + static_cast<std::ptrdiff_t>(find(Index))); });
+    }
+
+    HRESULT STDMETHODCALLTYPE _NewEnum(IUnknown** result) override;
+
+    std::vector<std::unique_ptr<Element>>& elements() { return elements_; }
+
+private:
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    size_t findKey(BSTR key) const {
+        for (size_t i = 0; i < elements_.size(); ++i) {
+            std::wstring_view k = elements_[i]->key.view();
+            if (elements_[i]->key.null()) continue;
+            if (CompareStringOrdinal(k.data(), static_cast<int>(k.size()), key, static_cast<int>(SysStringLen(key)),
+                                     TRUE) == CSTR_EQUAL)
+                return i;
+        }
+        return npos;
+    }
+
+    // An element by its key, or by its position counted from 1.
+    size_t find(VARIANT* index) const {
+        const VARIANT* v = deref(index);
+        if (!v) throw HostError{E_POINTER};
+        if (v->vt == VT_BSTR) {
+            size_t at = findKey(v->bstrVal);
+            if (at == npos) throw HostError{E_INVALIDARG};
+            return at;
+        }
+        Variant number;
+        check(VariantChangeType(number.get(), const_cast<VARIANT*>(v), 0, VT_I4));
+        long position = number->lVal;
+        if (position < 1 || static_cast<size_t>(position) > elements_.size()) throw HostError{DISP_E_BADINDEX};
+        return static_cast<size_t>(position - 1);
+    }
+
+    // A by-reference item refers to the collection's own copy of the value; anything else is
+    // copied as it is.
+    static void keep(const VARIANT& item, Element& element) {
+        if (!(item.vt & VT_BYREF) || item.vt == (VT_BYREF | VT_VARIANT)) {
+            check(VariantCopyInd(element.value.get(), const_cast<VARIANT*>(&item)));
+            return;
+        }
+        if (!item.byref) throw HostError{E_POINTER};
+        check(VariantCopyInd(element.referenced.get(), const_cast<VARIANT*>(&item)));
+        VARIANT* copy = element.referenced.get();
+        VARIANT* value = element.value.get();
+        value->vt = item.vt;
+        switch (item.vt & ~VT_BYREF) {
+            case VT_I2: value->piVal = &copy->iVal; break;
+            case VT_I4: value->plVal = &copy->lVal; break;
+            case VT_R4: value->pfltVal = &copy->fltVal; break;
+            case VT_R8: value->pdblVal = &copy->dblVal; break;
+            case VT_BSTR: value->pbstrVal = &copy->bstrVal; break;
+            case VT_DISPATCH: value->ppdispVal = &copy->pdispVal; break;
+            case VT_UNKNOWN: value->ppunkVal = &copy->punkVal; break;
+            case VT_BOOL: value->pboolVal = &copy->boolVal; break;
+            case VT_UI1: value->pbVal = &copy->bVal; break;
+            default:
+                if (item.vt & VT_ARRAY) {
+                    value->pparray = &copy->parray;
+                    break;
+                }
+                value->vt = VT_EMPTY;
+                throw HostError{DISP_E_TYPEMISMATCH};
+        }
+    }
+
+    std::vector<std::unique_ptr<Element>> elements_;
+};
+
+// Enumerates the collection's items in order; holds the collection while it lives.
+class ItemEnumerator final : public ComObject<IEnumVARIANT> {
+public:
+    explicit ItemEnumerator(KeyedCollection* owner, size_t at = 0) : owner_(owner), at_(at) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IEnumVARIANT)) {
+            *out = static_cast<IEnumVARIANT*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return E_NOINTERFACE;
+    }
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* out, ULONG* fetched) override {
+        if (!out) return E_POINTER;
+        ULONG n = 0;
+        auto& elements = owner_->elements();
+        for (; n < count && at_ < elements.size(); ++n, ++at_) {
+            VariantInit(&out[n]);
+            HRESULT hr = VariantCopy(&out[n], elements[at_]->value.get());
+            if (FAILED(hr)) {
+                for (ULONG i = 0; i < n; ++i) VariantClear(&out[i]);
+                if (fetched) *fetched = 0;
+                return hr;
+            }
+        }
+        if (fetched) *fetched = n;
+        return n == count ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
+        size_t size = owner_->elements().size();
+        at_ = (at_ + count > size) ? size : at_ + count;
+        return at_ < size || count == 0 ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Reset() override {
+        at_ = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** out) override {
+        if (!out) return E_POINTER;
+        *out = new (std::nothrow) ItemEnumerator(owner_.Get(), at_);
+        return *out ? S_OK : E_OUTOFMEMORY;
+    }
+
+private:
+    ComPtr<KeyedCollection> owner_;
+    size_t at_;
+};
+
+HRESULT KeyedCollection::_NewEnum(IUnknown** result) {
+    if (!result) return E_POINTER;
+    *result = nullptr;
+    auto* e = new (std::nothrow) ItemEnumerator(this);
+    if (!e) return E_OUTOFMEMORY;
+    *result = static_cast<IEnumVARIANT*>(e);
+    return S_OK;
+}
+
+}  // namespace
+
+ComPtr<IKeyedCollection> newKeyedCollection() {
+    ComPtr<IKeyedCollection> c;
+    c.Attach(new KeyedCollection());
+    return c;
+}
+
+}  // namespace zrk

@@ -1,0 +1,163 @@
+// The four server exports: class factories, unloading, registration and unregistration.
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include <string>
+
+#include "frame/data_model.h"
+#include "frame/guids.h"
+#include "frame/kernel_information.h"
+#include "frame/server.h"
+
+namespace zrk {
+namespace {
+
+using Creator = HRESULT (*)(REFIID, void**);
+
+class ClassFactory final : public ComObject<IClassFactory> {
+public:
+    explicit ClassFactory(Creator create) : create_(create) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IClassFactory)) {
+            *out = static_cast<IClassFactory*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return E_NOINTERFACE;
+    }
+    HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (outer) return CLASS_E_NOAGGREGATION;
+        return create_(iid, out);
+    }
+    HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {
+        lockServer(lock != FALSE);
+        return S_OK;
+    }
+
+private:
+    Creator create_;
+};
+
+struct ServerClass {
+    const GUID* clsid;
+    const wchar_t* name;
+    Creator create;
+};
+
+const ServerClass kClasses[] = {
+    {&kClsidKernelInformation, L"KernelInformation", createKernelInformation},
+    {&kClsidDDDataModel, L"DDDataModel", createDDDataModel},
+};
+
+std::wstring guidText(const GUID& guid) {
+    wchar_t text[40] = {};
+    StringFromGUID2(guid, text, 40);
+    return text;
+}
+
+std::wstring modulePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameW(thisModule(), path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+HRESULT setValue(HKEY root, const std::wstring& key, const wchar_t* name, const std::wstring& value) {
+    HKEY k = nullptr;
+    LONG rc = RegCreateKeyExW(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr);
+    if (rc != ERROR_SUCCESS) return HRESULT_FROM_WIN32(rc);
+    rc = RegSetValueExW(k, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                        static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(k);
+    return rc == ERROR_SUCCESS ? S_OK : HRESULT_FROM_WIN32(rc);
+}
+
+HRESULT deleteTree(const std::wstring& key) {
+    LONG rc = RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
+    if (rc == ERROR_SUCCESS || rc == ERROR_FILE_NOT_FOUND || rc == ERROR_PATH_NOT_FOUND) return S_OK;
+    return HRESULT_FROM_WIN32(rc);
+}
+
+HRESULT registerClass(const ServerClass& c, const std::wstring& path) {
+    const std::wstring clsid = guidText(*c.clsid);
+    const std::wstring key = L"CLSID\\" + clsid;
+    const std::wstring progId = std::wstring(kLibName) + L"." + c.name;
+    const std::wstring version = std::to_wstring(kLibMajor) + L"." + std::to_wstring(kLibMinor);
+    HRESULT hr = S_OK;
+    if (SUCCEEDED(hr)) hr = setValue(HKEY_CLASSES_ROOT, key, nullptr, progId);
+    if (SUCCEEDED(hr)) hr = setValue(HKEY_CLASSES_ROOT, key + L"\\InprocServer32", nullptr, path);
+    if (SUCCEEDED(hr)) hr = setValue(HKEY_CLASSES_ROOT, key + L"\\InprocServer32", L"ThreadingModel", L"Apartment");
+    if (SUCCEEDED(hr)) hr = setValue(HKEY_CLASSES_ROOT, key + L"\\ProgID", nullptr, progId);
+    if (SUCCEEDED(hr)) hr = setValue(HKEY_CLASSES_ROOT, key + L"\\TypeLib", nullptr, guidText(kLibId));
+    if (SUCCEEDED(hr)) hr = setValue(HKEY_CLASSES_ROOT, key + L"\\VERSION", nullptr, version);
+    if (SUCCEEDED(hr)) hr = setValue(HKEY_CLASSES_ROOT, progId, nullptr, progId);
+    if (SUCCEEDED(hr)) hr = setValue(HKEY_CLASSES_ROOT, progId + L"\\CLSID", nullptr, clsid);
+    return hr;
+}
+
+HRESULT unregisterClass(const ServerClass& c) {
+    HRESULT hr = deleteTree(L"CLSID\\" + guidText(*c.clsid));
+    HRESULT hr2 = deleteTree(std::wstring(kLibName) + L"." + c.name);
+    return FAILED(hr) ? hr : hr2;
+}
+
+}  // namespace
+}  // namespace zrk
+
+using namespace zrk;
+
+extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() { return serverInUse() ? S_FALSE : S_OK; }
+
+extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    for (const auto& c : kClasses) {
+        if (IsEqualCLSID(clsid, *c.clsid)) {
+            auto* factory = new (std::nothrow) ClassFactory(c.create);
+            if (!factory) return E_OUTOFMEMORY;
+            HRESULT hr = factory->QueryInterface(iid, out);
+            factory->Release();
+            return hr;
+        }
+    }
+    return CLASS_E_CLASSNOTAVAILABLE;
+}
+
+extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
+    const std::wstring path = modulePath();
+    if (path.empty()) return E_FAIL;
+    for (const auto& c : kClasses) {
+        HRESULT hr = registerClass(c, path);
+        if (FAILED(hr)) return hr;
+    }
+    ComPtr<ITypeLib> lib;
+    HRESULT hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, lib.GetAddressOf());
+    if (FAILED(hr)) return hr;
+    return RegisterTypeLib(lib.Get(), const_cast<OLECHAR*>(path.c_str()), nullptr);
+}
+
+extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
+    HRESULT result = S_OK;
+    for (const auto& c : kClasses) {
+        HRESULT hr = unregisterClass(c);
+        if (FAILED(hr) && SUCCEEDED(result)) result = hr;
+    }
+    HRESULT hr = UnRegisterTypeLib(kLibId, kLibMajor, kLibMinor, LOCALE_NEUTRAL, SYS_WIN32);
+    // A library that is not registered (any more) is not a failure of unregistration.
+    if (FAILED(hr) && hr != TYPE_E_REGISTRYACCESS && hr != E_INVALIDARG && hr != TYPE_E_LIBNOTREGISTERED &&
+        SUCCEEDED(result))
+        result = hr;
+    return result;
+}

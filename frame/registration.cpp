@@ -1,0 +1,108 @@
+// For each item: a new attribute object of its kind and a new item reference (name and kind),
+// the reference entered in CommandList or RelationList where the kind asks for it, handed to the
+// attribute object, and the host item that the attribute object returns added to the component
+// model's item list. Nothing is undone when a host call fails: what was registered stays.
+
+#include "frame/registration.h"
+
+#include "frame/catalogue.h"
+#include "frame/com.h"
+
+namespace zrk {
+namespace {
+
+constexpr long ADD_AT_END = 0;
+
+template <class Attrs>
+void registerItem(IComponentModel* componentModel, IItemRefList* referenceList, const CLSID& attrsClass,
+                  const wchar_t* itemName, long itemKind) {
+    ComPtr<Attrs> attrs = create<Attrs>(attrsClass);
+    ComPtr<IItemRef> ref = create<IItemRef>(CLSID_ItemRef);
+    {
+        Bstr name(itemName);  // the component's own copy, freed after the call
+        long kind = itemKind;
+        check(ref->Init(name.ref(), &kind));
+    }
+    if (referenceList) {
+        long before = ADD_AT_END;
+        long after = 0;
+        check(referenceList->Add(ref.GetAddressOf(), &before, &after));
+    }
+    check(attrs->SetItemRef(ref.GetAddressOf()));
+    ComPtr<IDDItemList> items;
+    check(need(componentModel)->GetItems(items.GetAddressOf()));
+    ComPtr<IDispatch> item;
+    check(attrs->GetItem(item.GetAddressOf()));
+    check(need(items)->Add(item.GetAddressOf()));
+}
+
+template <class Attrs>
+void registerAll(std::span<const Entry<Attrs>> entries, IComponentModel* componentModel, IItemRefList* list,
+                 const CLSID& attrsClass, long kind) {
+    ComPtr<IComponentModel> model(componentModel);
+    ComPtr<IItemRefList> held(list);
+    for (const auto& entry : entries) registerItem<Attrs>(model.Get(), held.Get(), attrsClass, entry.name, kind);
+}
+
+// Holds the caller's three arguments for the duration of a registration procedure.
+struct Arguments {
+    ComPtr<IComponentModel> componentModel;
+    ComPtr<IItemRefList> commandList;
+    ComPtr<IItemRefList> relationList;
+};
+
+}  // namespace
+
+void AddVariableToList(IComponentModel* ComponentModel, const wchar_t* name) {
+    registerItem<IVarAttrs>(ComponentModel, nullptr, CLSID_VarAttrs, name, KIND_VARIABLE);
+}
+
+void InitVariableList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
+    Arguments held{ComponentModel, CommandList, RelationList};
+    for (const auto& entry : catalogue::variables()) AddVariableToList(held.componentModel.Get(), entry.name);
+}
+
+void InitCommandList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
+    Arguments held{ComponentModel, CommandList, RelationList};
+    // Every command reference also goes to CommandList, which must then be there.
+    registerAll(catalogue::commands(), held.componentModel.Get(), need(held.commandList), CLSID_CmdAttrs,
+                KIND_COMMAND);
+}
+
+void InitCollectionList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
+    Arguments held{ComponentModel, CommandList, RelationList};
+    registerAll(catalogue::collections(), held.componentModel.Get(), nullptr, CLSID_CollectionAttrs,
+                KIND_COLLECTION);
+}
+
+void InitMenuList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
+    Arguments held{ComponentModel, CommandList, RelationList};
+    registerAll(catalogue::menus(), held.componentModel.Get(), nullptr, CLSID_MenuAttrs, KIND_MENU);
+}
+
+void InitEditDisplayList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
+    Arguments held{ComponentModel, CommandList, RelationList};  // the description has no edit display
+}
+
+void InitMethodList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
+    Arguments held{ComponentModel, CommandList, RelationList};
+    for (const auto& entry : catalogue::methods())
+        registerItem<IMethodAttrs>(held.componentModel.Get(), nullptr, CLSID_MethodAttrs, entry.name, KIND_METHOD);
+}
+
+void InitRelationList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
+    Arguments held{ComponentModel, CommandList, RelationList};
+    IItemRefList* relations = need(held.relationList);
+    registerAll(catalogue::unitRelations(), held.componentModel.Get(), relations, CLSID_UnitRelation, KIND_UNIT);
+    registerAll(catalogue::refreshRelations(), held.componentModel.Get(), relations, CLSID_RefreshRelation,
+                KIND_REFRESH);
+    registerAll(catalogue::writeAsOneRelations(), held.componentModel.Get(), nullptr, CLSID_WriteAsOneRelation,
+                KIND_WRITE_AS_ONE);
+}
+
+void InitArrayList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
+    Arguments held{ComponentModel, CommandList, RelationList};
+    registerAll(catalogue::arrays(), held.componentModel.Get(), nullptr, CLSID_ArrayAttrs, KIND_ARRAY);
+}
+
+}  // namespace zrk

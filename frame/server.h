@@ -1,0 +1,92 @@
+#pragma once
+// What the in-process server shares between its objects: the count of live objects and locks
+// (for unloading), the module's own handle, reference counting and the dispatch half of the two
+// dual interfaces, answered from the host's component library.
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include <atomic>
+
+#include "frame/com.h"
+
+namespace zrk {
+
+void objectCreated();
+void objectDestroyed();
+void lockServer(bool lock);
+bool serverInUse();
+
+// The handle of the file this code is linked into.
+HMODULE thisModule();
+
+// The type description of an interface of the host's component library.
+HRESULT hostTypeInfo(REFIID iid, ITypeInfo** info);
+
+// Reference counting and the server's object count for a class with one primary interface.
+template <class Primary>
+class ComObject : public Primary {
+public:
+    ComObject() { objectCreated(); }
+    ComObject(const ComObject&) = delete;
+    ComObject& operator=(const ComObject&) = delete;
+    virtual ~ComObject() { objectDestroyed(); }
+
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        ULONG left = --refs_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+private:
+    std::atomic<ULONG> refs_{1};
+};
+
+// IDispatch of a dual interface of the host's component library, through its type description,
+// so that a dispatch call reaches the same operation as a call through the table.
+template <class Interface>
+class DualObject : public ComObject<Interface> {
+public:
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        if (!count) return E_POINTER;
+        *count = 1;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+        if (!info) return E_POINTER;
+        *info = nullptr;
+        if (index != 0) return DISP_E_BADINDEX;
+        return hostTypeInfo(__uuidof(Interface), info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+        ComPtr<ITypeInfo> info;
+        HRESULT hr = hostTypeInfo(__uuidof(Interface), info.GetAddressOf());
+        if (FAILED(hr)) return hr;
+        return DispGetIDsOfNames(info.Get(), names, count, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params,
+                                     VARIANT* result, EXCEPINFO* excep, UINT* argErr) override {
+        if (!IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
+        ComPtr<ITypeInfo> info;
+        HRESULT hr = hostTypeInfo(__uuidof(Interface), info.GetAddressOf());
+        if (FAILED(hr)) return hr;
+        return DispInvoke(static_cast<Interface*>(this), info.Get(), id, flags, params, result, excep, argErr);
+    }
+
+protected:
+    // Answers IUnknown, IDispatch, the class's default interface and its host interface.
+    HRESULT queryDual(REFIID iid, const IID& defaultIid, void** out) {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, defaultIid) ||
+            IsEqualIID(iid, __uuidof(Interface))) {
+            *out = static_cast<Interface*>(this);
+            this->AddRef();
+            return S_OK;
+        }
+        return E_NOINTERFACE;
+    }
+};
+
+}  // namespace zrk

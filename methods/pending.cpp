@@ -1,0 +1,54 @@
+// Method attributes and bodies not yet built.
+// Until an item's builder is written, its entry point leaves the object as it was handed in.
+
+#include "frame/catalogue.h"
+
+namespace zrk {
+
+void MethodAttrs_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_loop_test(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_leave_fixed_current_mode(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_scaled_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_return_to_normal(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_applied_rerange(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_warning_message(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_self_test(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_master_reset(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_AM_read_active_calibrator_mode(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_AM_turn_off_calibrator_mode(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_METHOD_sensor_1_input_trim(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_METHOD_sensor_1_trim_factory(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_AM_snsr_1_trim(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_AM_snsr_1_config(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_METHOD_sensor_1_type_conn(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_auto_loop_msg(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_give_unit_notice(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_METHOD_change_sensor_units(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_METHOD_sensor_1_calvandu_disp(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_AM_re_read_mapping(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+void MethodAttrs_METHOD_variable_remapping(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
+
+void MethodBody_dac_trim(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_loop_test(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_leave_fixed_current_mode(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_scaled_dac_trim(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_return_to_normal(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_applied_rerange(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_warning_message(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_self_test(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_master_reset(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_AM_read_active_calibrator_mode(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_AM_turn_off_calibrator_mode(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_METHOD_sensor_1_input_trim(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_AM_snsr_1_trim(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_AM_snsr_1_config(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_METHOD_sensor_1_type_conn(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_auto_loop_msg(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_give_unit_notice(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_METHOD_change_sensor_units(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_METHOD_sensor_1_calvandu_disp(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_AM_re_read_mapping(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+void MethodBody_METHOD_variable_remapping(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
+
+}  // namespace zrk
