@@ -20,8 +20,13 @@ file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
 foreach(src ${TEST_SOURCES})
     get_filename_component(name ${src} NAME_WE)
     add_executable(${name} ${src})
-    target_link_libraries(${name} PRIVATE test_main zrk_core)
+    target_link_libraries(${name} PRIVATE test_main zrk_core version)
     add_dependencies(${name} ZRKQWLV90537402)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${BIN_DIR})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 600 RESOURCE_LOCK com_registry)
 endforeach()
+
+# The component as shipped is a 32-bit DLL, which this machine cannot run: check it as a file.
+add_test(NAME product_dll
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/product_dll_check.py
+                 ${CMAKE_BINARY_DIR}/product/bin/ZRKQWLV90537402.dll ${GEN32_DIR}/ZRKQWLV90537402.tlb)

@@ -154,7 +154,8 @@ extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
         HRESULT hr = unregisterClass(c);
         if (FAILED(hr) && SUCCEEDED(result)) result = hr;
     }
-    HRESULT hr = UnRegisterTypeLib(kLibId, kLibMajor, kLibMinor, LOCALE_NEUTRAL, SYS_WIN32);
+    const SYSKIND kind = sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32;
+    HRESULT hr = UnRegisterTypeLib(kLibId, kLibMajor, kLibMinor, LOCALE_NEUTRAL, kind);
     // A library that is not registered (any more) is not a failure of unregistration.
     if (FAILED(hr) && hr != TYPE_E_REGISTRYACCESS && hr != E_INVALIDARG && hr != TYPE_E_LIBNOTREGISTERED &&
         SUCCEEDED(result))

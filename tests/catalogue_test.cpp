@@ -1,0 +1,379 @@
+// Registration of the catalogue, the name dispatchers and the data model's frame, as a host sees
+// them through the recording test host.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/host/host.h"
+
+using namespace hosttest;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct Fixture : testing::Test {
+    HostSetup host = HostSetup::create();
+    void SetUp() override {
+        ASSERT_EQ(host.status, S_OK);
+        trace().clear();
+        trace().failAt(0, S_OK);
+    }
+    void TearDown() override {
+        trace().failAt(0, S_OK);
+        EXPECT_EQ(outstanding(), 0) << accountReport();
+    }
+    IDDDataModel* dm() { return host.dataModel.get(); }
+};
+
+std::vector<std::wstring> itemNames(ItemListObj& list) {
+    std::vector<std::wstring> names;
+    for (auto& item : list.items) {
+        AttrsCore* attrs = attrsOf(item.get());
+        names.push_back(attrs ? attrs->name() : L"<foreign>");
+    }
+    return names;
+}
+
+// --- registration -------------------------------------------------------------------------------
+
+using CatalogueTest = Fixture;
+
+TEST_F(CatalogueTest, FullRegistrationEntersEveryItemOnce) {
+    for (auto& [operation, status] : host.registerAll()) EXPECT_EQ(status, S_OK) << operation;
+    ItemListObj& items = *host.model->items;
+    ASSERT_EQ(items.items.size(), 259u);  // 114 + 67 + 4 + 41 + 0 + 22 + 6 + 5, in Init order
+
+    // Positions the catalogue fixes, at their place in the Init order (variables, commands,
+    // collections, menus, edit displays, methods, relations, arrays).
+    const std::vector<std::pair<size_t, std::wstring>> spots = {
+        {0, L"unique_device_type_code"}, {5, L"units_code"},          {113, L"open_sensor_holdoff_mode"},
+        {114, L"read_unique_identifier"}, {180, L"write_write_protect_flag"}, {181, L"not_used_measurement"},
+        {185, L"upload_variables"},      {225, L"MENU_status_byte_4"}, {226, L"dac_trim"},
+        {247, L"METHOD_variable_remapping"}, {248, L"sensor1_measurement_relation"}, {253, L"sensor_connect_1"},
+        {254, L"transmitter_variables"}, {258, L"factory_protection_array"},
+    };
+    const auto names = itemNames(items);
+    for (const auto& [at, name] : spots) EXPECT_EQ(names[at], name) << at;
+
+    const auto commands = host.commands->infos();
+    ASSERT_EQ(commands.size(), 67u);
+    EXPECT_EQ(commands.front().name, L"read_unique_identifier");
+    EXPECT_EQ(commands[14].name, L"read_transmitter_variables");
+    EXPECT_EQ(commands.back().name, L"write_write_protect_flag");
+    for (const auto& c : commands) EXPECT_EQ(c.kind, 1);
+
+    const std::vector<std::pair<std::wstring, long>> relations = {
+        {L"sensor1_measurement_relation", 6}, {L"sensor_1_trim_relation", 6}, {L"ambient_temp_relation", 6},
+        {L"sensor_1_connection_relation", 5}, {L"write_protect_relation", 5}};
+    const auto got = host.relations->infos();
+    ASSERT_EQ(got.size(), relations.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].name, relations[i].first);
+        EXPECT_EQ(got[i].kind, relations[i].second);
+    }
+
+    // A command's list entry is the very reference its attribute object received.
+    for (size_t i = 0; i < 67; ++i) {
+        AttrsCore* attrs = attrsOf(items.items[114 + i].get());
+        ASSERT_TRUE(attrs);
+        EXPECT_EQ(attrs->itemRef.get(), host.commands->entries[i].get()) << i;
+    }
+}
+
+TEST_F(CatalogueTest, OneItemOfEachKindTakesTheStepsInOrder) {
+    // CommandList and RelationList are passed in; they get numbers when first seen.
+    EXPECT_EQ(host.init("InitCommands"), S_OK);
+    const Lines firstCommand = {
+        "new CmdAttrs -> #1",
+        "new ItemRef -> #2",
+        "#2 IItemRef.Init(\"read_unique_identifier\", 1)",
+        "#3 IItemRefList.Add(#2, 0, 0)",
+        "#1 ICmdAttrs.SetItemRef(#2)",
+        "#4 IComponentModel.GetItems() -> #5",
+        "#1 ICmdAttrs.GetItem() -> #6",
+        "#5 IDDItemList.Add(#6)",
+        "new CmdAttrs -> #7",
+    };
+    ASSERT_GE(trace().lines().size(), firstCommand.size());
+    EXPECT_EQ(Lines(trace().lines().begin(), trace().lines().begin() + firstCommand.size()), firstCommand);
+    EXPECT_EQ(trace().lines().size(), 67u * 8);
+
+    struct Case {
+        const char* init;
+        Lines steps;
+    } cases[] = {
+        {"InitVariables",
+         {"new VarAttrs -> #1", "new ItemRef -> #2", "#2 IItemRef.Init(\"unique_device_type_code\", 0)",
+          "#1 IVarAttrs.SetItemRef(#2)", "#3 IComponentModel.GetItems() -> #4", "#1 IVarAttrs.GetItem() -> #5",
+          "#4 IDDItemList.Add(#5)"}},
+        {"InitMenus",
+         {"new MenuAttrs -> #1", "new ItemRef -> #2", "#2 IItemRef.Init(\"upload_variables\", 2)",
+          "#1 IMenuAttrs.SetItemRef(#2)", "#3 IComponentModel.GetItems() -> #4", "#1 IMenuAttrs.GetItem() -> #5",
+          "#4 IDDItemList.Add(#5)"}},
+        {"InitMethods",
+         {"new MethodAttrs -> #1", "new ItemRef -> #2", "#2 IItemRef.Init(\"dac_trim\", 4)",
+          "#1 IMethodAttrs.SetItemRef(#2)", "#3 IComponentModel.GetItems() -> #4", "#1 IMethodAttrs.GetItem() -> #5",
+          "#4 IDDItemList.Add(#5)"}},
+        {"InitArrays",
+         {"new ArrayAttrs -> #1", "new ItemRef -> #2", "#2 IItemRef.Init(\"transmitter_variables\", 8)",
+          "#1 IArrayAttrs.SetItemRef(#2)", "#3 IComponentModel.GetItems() -> #4", "#1 IArrayAttrs.GetItem() -> #5",
+          "#4 IDDItemList.Add(#5)"}},
+        {"InitCollections",
+         {"new CollectionAttrs -> #1", "new ItemRef -> #2", "#2 IItemRef.Init(\"not_used_measurement\", 9)",
+          "#1 ICollectionAttrs.SetItemRef(#2)", "#3 IComponentModel.GetItems() -> #4",
+          "#1 ICollectionAttrs.GetItem() -> #5", "#4 IDDItemList.Add(#5)"}},
+    };
+    for (const auto& c : cases) {
+        trace().clear();
+        EXPECT_EQ(host.init(c.init), S_OK);
+        ASSERT_GE(trace().lines().size(), c.steps.size()) << c.init;
+        EXPECT_EQ(Lines(trace().lines().begin(), trace().lines().begin() + c.steps.size()), c.steps) << c.init;
+    }
+
+    // Relations: three unit relations and two refresh relations go to RelationList; the
+    // write-as-one relation goes to no list.
+    trace().clear();
+    EXPECT_EQ(host.init("InitRelations"), S_OK);
+    const Lines& lines = trace().lines();
+    ASSERT_EQ(lines.size(), 5u * 8 + 7);
+    const Lines unit = {"new UnitRelation -> #1", "new ItemRef -> #2",
+                        "#2 IItemRef.Init(\"sensor1_measurement_relation\", 6)", "#3 IItemRefList.Add(#2, 0, 0)",
+                        "#1 IUnitRelation.SetItemRef(#2)", "#4 IComponentModel.GetItems() -> #5",
+                        "#1 IUnitRelation.GetItem() -> #6", "#5 IDDItemList.Add(#6)"};
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 8), unit);
+    // Each item brings three new objects: attribute object, item reference, host item.
+    EXPECT_EQ(lines[24], "new RefreshRelation -> #13");
+    EXPECT_EQ(lines[26], "#14 IItemRef.Init(\"sensor_1_connection_relation\", 5)");
+    EXPECT_EQ(lines[27], "#3 IItemRefList.Add(#14, 0, 0)");
+    EXPECT_EQ(lines[40], "new WriteAsOneRelation -> #19");
+    EXPECT_EQ(lines[42], "#20 IItemRef.Init(\"sensor_connect_1\", 7)");
+    EXPECT_EQ(lines[43], "#19 IWriteAsOneRelation.SetItemRef(#20)");
+
+    trace().clear();
+    EXPECT_EQ(host.init("InitEditDisplays"), S_OK);
+    EXPECT_TRUE(trace().lines().empty());
+}
+
+TEST_F(CatalogueTest, AFailedHostCallEndsRegistrationAndLeavesWhatWasRegistered) {
+    // The tenth command's IDDItemList.Add is the 80th host call of InitCommands.
+    trace().failAt(80, E_FAIL);
+    EXPECT_EQ(host.init("InitCommands"), E_FAIL);
+    EXPECT_EQ(host.commands->entries.size(), 10u);
+    EXPECT_EQ(host.model->items->items.size(), 9u);
+    EXPECT_EQ(trace().calls(), 80);
+}
+
+TEST_F(CatalogueTest, EveryFailingHostCallIsReturnedAndNothingIsLeaked) {
+    // InitRelations: 5 items of 8 calls and one of 7.
+    for (int n = 1; n <= 47; ++n) {
+        HostSetup fresh = HostSetup::create();
+        trace().clear();
+        trace().failAt(n, static_cast<HRESULT>(0x80040000 + n));
+        EXPECT_EQ(fresh.init("InitRelations"), static_cast<HRESULT>(0x80040000 + n)) << n;
+        EXPECT_EQ(trace().calls(), n);
+        trace().failAt(0, S_OK);
+        EXPECT_EQ(outstanding(), 0) << "call " << n << "\n" << accountReport();
+    }
+}
+
+TEST_F(CatalogueTest, ListsThatAreNotCalledUponMayBeNull) {
+    EXPECT_EQ(dm()->InitVariables(host.model.get(), nullptr, nullptr), S_OK);
+    EXPECT_EQ(dm()->InitCommands(host.model.get(), host.commands.get(), nullptr), S_OK);
+    EXPECT_EQ(dm()->InitRelations(host.model.get(), nullptr, host.relations.get()), S_OK);
+    EXPECT_EQ(dm()->InitEditDisplays(nullptr, nullptr, nullptr), S_OK);
+    EXPECT_EQ(host.model->items->items.size(), 114u + 67 + 6);
+
+    // A list or component model that must be called upon and is null fails the operation.
+    EXPECT_EQ(dm()->InitCommands(host.model.get(), nullptr, host.relations.get()), E_POINTER);
+    EXPECT_EQ(dm()->InitRelations(host.model.get(), host.commands.get(), nullptr), E_POINTER);
+    EXPECT_EQ(dm()->InitMenus(nullptr, nullptr, nullptr), E_POINTER);
+}
+
+TEST_F(CatalogueTest, ASecondRegistrationAddsEverythingAgain) {
+    EXPECT_EQ(host.init("InitCommands"), S_OK);
+    EXPECT_EQ(host.init("InitCommands"), S_OK);
+    ASSERT_EQ(host.commands->entries.size(), 134u);
+    EXPECT_NE(host.commands->entries[0].get(), host.commands->entries[67].get());
+    EXPECT_EQ(host.model->items->items.size(), 134u);
+}
+
+// --- dispatch -------------------------------------------------------------------------------------
+
+using DispatchTest = Fixture;
+
+TEST_F(DispatchTest, NamesThatMatchNoItemLeaveTheObjectAsItWas) {
+    const std::vector<Bstr> names = {Bstr(L"Units_code"), Bstr(L"units_code "), Bstr(L"units_cod"), Bstr(L""),
+                                     Bstr(), Bstr(std::wstring_view(L"units_code\0x", 12)), Bstr(L"read_pv"),
+                                     Bstr(L"__ZRK__status_display")};
+    for (auto name : names) {
+        Held<IVarAttrs> obj = makeVarAttrs().as<IVarAttrs>();
+        IVarAttrs* before = obj.get();
+        Held<IVarAttrs> result;
+        EXPECT_EQ(dm()->ComputeVarAttrs(host.kernel.get(), host.model.get(), name.ref(), obj.inout(), result.out()),
+                  S_OK);
+        EXPECT_EQ(obj.get(), before);
+        EXPECT_EQ(result.get(), before);
+    }
+    EXPECT_TRUE(trace().lines().empty());
+
+    // A null object: with an unknown name the result is null and the call succeeds; with the name
+    // of an item there is nothing to fill and the call fails.
+    struct Case {
+        const wchar_t* name;
+        HRESULT status;
+    } cases[] = {{L"no_such_item", S_OK}, {L"units_code", E_POINTER}};
+    for (const auto& c : cases) {
+        Bstr name(c.name);
+        IVarAttrs* none = nullptr;
+        Held<IVarAttrs> result;
+        EXPECT_EQ(dm()->ComputeVarAttrs(host.kernel.get(), host.model.get(), name.ref(), &none, result.out()),
+                  c.status);
+        EXPECT_EQ(result.get(), nullptr);
+    }
+    Bstr name(L"units_code");
+    EXPECT_EQ(dm()->ComputeVarAttrs(host.kernel.get(), host.model.get(), name.ref(), nullptr, nullptr), E_POINTER);
+}
+
+TEST_F(DispatchTest, EditDisplaysAndUnknownMethodsDoNothing) {
+    Held<IEditDisplayAttrs> obj = makeEditDisplayAttrs().as<IEditDisplayAttrs>();
+    IEditDisplayAttrs* before = obj.get();
+    for (const wchar_t* n : {L"root_menu", L"units_code", L""}) {
+        Bstr name(n);
+        Held<IEditDisplayAttrs> result;
+        EXPECT_EQ(dm()->ComputeEditDisplayAttrs(host.kernel.get(), host.model.get(), name.ref(), obj.inout(),
+                                                result.out()),
+                  S_OK);
+        EXPECT_EQ(result.get(), before);
+    }
+    Bstr method(L"no_such_method");
+    VARIANT_BOOL inAbort = VARIANT_FALSE;
+    IDDItem* item = nullptr;
+    EXPECT_EQ(dm()->ExecuteMethodBody(host.kernel.get(), host.model.get(), method.ref(), &item, &inAbort), S_OK);
+    EXPECT_TRUE(host.model->contextRequests.empty());
+    EXPECT_TRUE(trace().lines().empty());
+}
+
+TEST_F(DispatchTest, VarTypeAnswersAsVarAttrs) {
+    for (const wchar_t* n : {L"units_code", L"device_status", L"no_such_item"}) {
+        Lines traces[2];
+        HRESULT statuses[2];
+        for (int i = 0; i < 2; ++i) {
+            Held<IVarAttrs> obj = makeVarAttrs().as<IVarAttrs>();
+            Held<IVarAttrs> result;
+            Bstr name(n);
+            trace().clear();
+            statuses[i] = i == 0 ? dm()->ComputeVarAttrs(host.kernel.get(), host.model.get(), name.ref(),
+                                                         obj.inout(), result.out())
+                                 : dm()->ComputeVarType(host.kernel.get(), host.model.get(), name.ref(),
+                                                        obj.inout(), result.out());
+            traces[i] = trace().lines();
+            EXPECT_EQ(result.get(), obj.get());
+        }
+        EXPECT_EQ(statuses[0], statuses[1]);
+        EXPECT_EQ(traces[0], traces[1]);
+    }
+}
+
+TEST_F(DispatchTest, ValidityIsTrueWithoutHostCalls) {
+    Bstr name(L"units_code");
+    Held<IVarAttrs> var = makeVarAttrs().as<IVarAttrs>();
+    Held<IMethodAttrs> method = makeMethodAttrs().as<IMethodAttrs>();
+    VARIANT_BOOL valid = VARIANT_FALSE;
+    EXPECT_EQ(dm()->ComputeVarValidity(host.kernel.get(), host.model.get(), name.ref(), var.inout(), &valid), S_OK);
+    EXPECT_EQ(valid, VARIANT_TRUE);
+    valid = VARIANT_FALSE;
+    EXPECT_EQ(dm()->ComputeMethodValidity(nullptr, nullptr, nullptr, method.inout(), &valid), S_OK);
+    EXPECT_EQ(valid, VARIANT_TRUE);
+    EXPECT_EQ(dm()->ComputeVarValidity(nullptr, nullptr, nullptr, nullptr, nullptr), E_POINTER);
+    EXPECT_TRUE(trace().lines().empty());
+}
+
+TEST_F(DispatchTest, CompilerAttributesAreANewEmptyCollectionEachTime) {
+    Held<IKeyedCollection> first, second;
+    ASSERT_EQ(dm()->GetCompilerAttrs(first.out()), S_OK);
+    ASSERT_EQ(dm()->GetCompilerAttrs(second.out()), S_OK);
+    ASSERT_TRUE(first.get() && second.get());
+    EXPECT_NE(first.get(), second.get());
+    long count = -1;
+    EXPECT_EQ(first->get_Count(&count), S_OK);
+    EXPECT_EQ(count, 0);
+}
+
+// Every operation through IDispatch, with the dispatch id of its position.
+TEST_F(DispatchTest, EveryOperationIsReachedThroughIDispatch) {
+    IDispatch* disp = nullptr;
+    ASSERT_EQ(dm()->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&disp)), S_OK);
+    Held<IDispatch> held = Held<IDispatch>::adopt(disp);
+
+    auto object = [](IUnknown* p) {
+        VARIANT v;
+        VariantInit(&v);
+        v.vt = VT_DISPATCH;
+        p->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&v.pdispVal));
+        return v;
+    };
+    const wchar_t* names[] = {L"GetCompilerAttrs", L"InitVariables", L"InitCommands", L"InitCollections",
+                              L"InitMenus", L"InitEditDisplays", L"InitMethods", L"InitRelations", L"InitArrays",
+                              L"ComputeArrayAttrs", L"ComputeCmdAttrs", L"ComputeCollectionAttrs",
+                              L"ComputeEditDisplayAttrs", L"ComputeMenuAttrs", L"ComputeMethodAttrs",
+                              L"ComputeRefreshSpecifier", L"ComputeUnitSpecifier", L"ComputeVarAttrs",
+                              L"ComputeWriteAsOneSpecifier", L"ExecuteMethodBody", L"ComputeMethodValidity",
+                              L"ComputeVarType", L"ComputeVarValidity"};
+    for (int position = 1; position <= 23; ++position) {
+        const DISPID id = 0x60030000 + position - 1;
+        DISPID looked = 0;
+        LPOLESTR name = const_cast<LPOLESTR>(names[position - 1]);
+        ASSERT_EQ(disp->GetIDsOfNames(IID_NULL, &name, 1, 0, &looked), S_OK) << position;
+        EXPECT_EQ(looked, id);
+
+        HostSetup fresh = HostSetup::create();
+        Held<IDispatch> attrs;
+        BSTR itemName = SysAllocString(L"no_such_item");
+        IDispatch* objSlot = nullptr;
+        VARIANT_BOOL inAbort = VARIANT_FALSE;
+        std::vector<VARIANT> args;  // in reverse order
+        if (position >= 2 && position <= 9) {
+            args = {object(fresh.relations.get()), object(fresh.commands.get()), object(fresh.model.get())};
+        } else if (position >= 10) {
+            static const long kinds[] = {8, 1, 9, 3, 2, 4, 5, 6, 0, 7, -1, 4, 0, 0};
+            long kind = kinds[position - 10];
+            if (kind >= 0) {
+                attrs = makeAttrsOfKind(kind);
+                attrs->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&objSlot));
+            }
+            VARIANT n, o, a;
+            VariantInit(&n);
+            VariantInit(&o);
+            VariantInit(&a);
+            n.vt = VT_BYREF | VT_BSTR;
+            n.pbstrVal = &itemName;
+            o.vt = VT_BYREF | VT_DISPATCH;
+            o.ppdispVal = &objSlot;
+            a.vt = VT_BYREF | VT_BOOL;
+            a.pboolVal = &inAbort;
+            if (position == 20) args.push_back(a);
+            args.push_back(o);
+            args.push_back(n);
+            args.push_back(object(fresh.model.get()));
+            args.push_back(object(fresh.kernel.get()));
+        }
+        DISPPARAMS params{args.empty() ? nullptr : args.data(), nullptr, static_cast<UINT>(args.size()), 0};
+        VARIANT result;
+        VariantInit(&result);
+        EXPECT_EQ(disp->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK)
+            << names[position - 1];
+        if (position == 2) EXPECT_EQ(fresh.model->items->items.size(), 114u);
+        if (position == 21 || position == 23) EXPECT_EQ(result.vt, VT_BOOL);
+        if (position == 1) EXPECT_EQ(result.vt, VT_DISPATCH);
+        VariantClear(&result);
+        for (auto& v : args)
+            if (!(v.vt & VT_BYREF)) VariantClear(&v);
+        if (objSlot) objSlot->Release();
+        SysFreeString(itemName);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#pragma once
+// Fixtures of method-body tests that the host's kernel fixtures do not offer: a host item that
+// claims a kind but gives no attribute view (a collection element without collection attributes),
+// and a kernel that leads a member reference to such an element.
+
+#include <string_view>
+
+#include "tests/host/kernel.h"
+
+namespace hosttest {
+
+// A host item ("Item") whose item reference has the given name and kind, and whose attribute views
+// (GetVarAttrs, GetMethodAttrs, GetArrayAttrs, GetCollectionAttrs) are all null.
+class BareItemObj final : public HostDual<IDDItem> {
+public:
+    BareItemObj(std::wstring_view name, long kind);
+    const char* className() const override { return "Item"; }
+    Held<ItemRefObj> ref;
+
+    HOST_RESERVED(IDDItem, 1)
+    HOST_RESERVED(IDDItem, 2)
+    HOST_RESERVED(IDDItem, 3)
+    HOST_RESERVED(IDDItem, 4)
+    HOST_RESERVED(IDDItem, 5)
+    HOST_RESERVED(IDDItem, 6)
+    HOST_RESERVED(IDDItem, 7)
+    HOST_RESERVED(IDDItem, 8)
+    HOST_RESERVED(IDDItem, 9)
+    HOST_RESERVED(IDDItem, 10)
+    HOST_RESERVED(IDDItem, 11)
+    HRESULT STDMETHODCALLTYPE GetItemRef(IItemRef** result) override;
+    HRESULT STDMETHODCALLTYPE GetVarAttrs(IDispatch** result) override;
+    HOST_RESERVED(IDDItem, 14)
+    HOST_RESERVED(IDDItem, 15)
+    HOST_RESERVED(IDDItem, 16)
+    HRESULT STDMETHODCALLTYPE GetMethodAttrs(IDispatch** result) override;
+    HOST_RESERVED(IDDItem, 18)
+    HOST_RESERVED(IDDItem, 19)
+    HOST_RESERVED(IDDItem, 20)
+    HRESULT STDMETHODCALLTYPE GetArrayAttrs(IArrayAttrs** result) override;
+    HRESULT STDMETHODCALLTYPE GetCollectionAttrs(ICollectionAttrs** result) override;
+};
+
+// A kernel ("Kernel") for one member reference: GetItemArray gives a fresh array attribute object
+// named as the reference asks, GetArrayElement gives `element` for every index, GetCollectionMember,
+// GetVariable and GetMethod give null. Recorded like the host's kernel.
+class ElementKernelObj final : public HostDual<IDDKernel> {
+public:
+    const char* className() const override { return "Kernel"; }
+    Held<IDispatch> element;
+
+    HOST_RESERVED(IDDKernel, 1)
+    HOST_RESERVED(IDDKernel, 2)
+    HOST_RESERVED(IDDKernel, 3)
+    HOST_RESERVED(IDDKernel, 4)
+    HOST_RESERVED(IDDKernel, 5)
+    HOST_RESERVED(IDDKernel, 6)
+    HOST_RESERVED(IDDKernel, 7)
+    HOST_RESERVED(IDDKernel, 8)
+    HOST_RESERVED(IDDKernel, 9)
+    HOST_RESERVED(IDDKernel, 10)
+    HOST_RESERVED(IDDKernel, 11)
+    HOST_RESERVED(IDDKernel, 12)
+    HOST_RESERVED(IDDKernel, 13)
+    HOST_RESERVED(IDDKernel, 14)
+    HOST_RESERVED(IDDKernel, 15)
+    HOST_RESERVED(IDDKernel, 16)
+    HOST_RESERVED(IDDKernel, 17)
+    HOST_RESERVED(IDDKernel, 18)
+    HOST_RESERVED(IDDKernel, 19)
+    HOST_RESERVED(IDDKernel, 20)
+    HOST_RESERVED(IDDKernel, 21)
+    HOST_RESERVED(IDDKernel, 22)
+    HRESULT STDMETHODCALLTYPE GetVariable(IItemRef** ref, IDispatch** result) override;
+    HRESULT STDMETHODCALLTYPE GetItemArray(IItemRef** ref, IDispatch** result) override;
+    HOST_RESERVED(IDDKernel, 25)
+    HOST_RESERVED(IDDKernel, 26)
+    HOST_RESERVED(IDDKernel, 27)
+    HOST_RESERVED(IDDKernel, 28)
+    HOST_RESERVED(IDDKernel, 29)
+    HOST_RESERVED(IDDKernel, 30)
+    HOST_RESERVED(IDDKernel, 31)
+    HOST_RESERVED(IDDKernel, 32)
+    HRESULT STDMETHODCALLTYPE GetArrayElement(IArrayAttrs** array, VARIANT* index, IDispatch** result) override;
+    HRESULT STDMETHODCALLTYPE GetCollectionMember(ICollectionAttrs** collection, VARIANT* memberName,
+                                                  IDispatch** result) override;
+    HOST_RESERVED(IDDKernel, 35)
+    HOST_RESERVED(IDDKernel, 36)
+    HOST_RESERVED(IDDKernel, 37)
+    HRESULT STDMETHODCALLTYPE GetMethod(IItemRef** ref, IDispatch** result) override;
+};
+
+}  // namespace hosttest

@@ -1,0 +1,275 @@
+// Trace formats of values, UTF-8 conversion and owned variants.
+
+#include "tests/host/values.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "tests/host/trace.h"
+
+namespace hosttest {
+
+Text text(BSTR s) {
+    if (!s) return std::nullopt;
+    return std::wstring(s, SysStringLen(s));
+}
+
+BSTR allocBstr(const Text& t) {
+    if (!t) return nullptr;
+    BSTR b = SysAllocStringLen(t->data(), static_cast<UINT>(t->size()));
+    if (!b) throw std::bad_alloc();
+    return b;
+}
+
+namespace {
+
+void putUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+void putEscape(std::string& out, unsigned c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "\\u%04X", c);
+    out += buf;
+}
+
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Walks UTF-16 code points; an unpaired surrogate comes out as itself with `lone` set.
+template <class F>
+void forEachCodePoint(std::wstring_view s, F&& f) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        char32_t c = static_cast<char16_t>(s[i]);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size()) {
+            char32_t d = static_cast<char16_t>(s[i + 1]);
+            if (d >= 0xDC00 && d <= 0xDFFF) {
+                f(0x10000 + ((c - 0xD800) << 10) + (d - 0xDC00), false);
+                ++i;
+                continue;
+            }
+        }
+        f(c, c >= 0xD800 && c <= 0xDFFF);
+    }
+}
+
+template <class T>
+std::string shortest(T v) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+std::string scalarText(VARTYPE base, const void* p);
+
+std::string arrayText(VARTYPE base, const SAFEARRAY* a) {
+    if (!a) return "null";
+    if (SafeArrayGetDim(const_cast<SAFEARRAY*>(a)) != 1) return "[?]";
+    LONG lo = 0, hi = -1;
+    SafeArrayGetLBound(const_cast<SAFEARRAY*>(a), 1, &lo);
+    SafeArrayGetUBound(const_cast<SAFEARRAY*>(a), 1, &hi);
+    std::string s = "[";
+    for (LONG i = lo; i <= hi; ++i) {
+        void* elem = nullptr;
+        if (FAILED(SafeArrayPtrOfIndex(const_cast<SAFEARRAY*>(a), &i, &elem))) break;
+        if (i != lo) s += ", ";
+        s += scalarText(base, elem);
+    }
+    return s + "]";
+}
+
+// The value stored at p, of the base type `base` (no VT_BYREF, no VT_ARRAY).
+std::string scalarText(VARTYPE base, const void* p) {
+    switch (base) {
+        case VT_I1: return std::to_string(*static_cast<const signed char*>(p));
+        case VT_UI1: return std::to_string(*static_cast<const unsigned char*>(p));
+        case VT_I2: return std::to_string(*static_cast<const SHORT*>(p));
+        case VT_UI2: return std::to_string(*static_cast<const USHORT*>(p));
+        case VT_I4:
+        case VT_INT: return std::to_string(*static_cast<const LONG*>(p));
+        case VT_UI4:
+        case VT_UINT: return std::to_string(*static_cast<const ULONG*>(p));
+        case VT_I8: return std::to_string(*static_cast<const LONGLONG*>(p));
+        case VT_UI8: return std::to_string(*static_cast<const ULONGLONG*>(p));
+        case VT_R4: return number(*static_cast<const float*>(p));
+        case VT_R8:
+        case VT_DATE: return number(*static_cast<const double*>(p));
+        case VT_CY: return std::to_string(static_cast<const CY*>(p)->int64) + "/10000";
+        case VT_BOOL: return boolText(*static_cast<const VARIANT_BOOL*>(p));
+        case VT_ERROR: return hex32(static_cast<unsigned long>(*static_cast<const SCODE*>(p)));
+        case VT_BSTR: return quoteBstr(*static_cast<const BSTR*>(p));
+        case VT_DISPATCH:
+        case VT_UNKNOWN: return trace().ref(*static_cast<IUnknown* const*>(p));
+        case VT_VARIANT: {
+            std::string s = "(";
+            s += variantText(*static_cast<const VARIANT*>(p));
+            return s += ")";
+        }
+        case VT_DECIMAL: {
+            BSTR b = nullptr;
+            std::string s = "?";
+            if (SUCCEEDED(VarBstrFromDec(const_cast<DECIMAL*>(static_cast<const DECIMAL*>(p)), 0, 0, &b)))
+                s = utf8(std::wstring_view(b, SysStringLen(b)));
+            SysFreeString(b);
+            return s;
+        }
+        default: return "?";
+    }
+}
+
+}  // namespace
+
+std::string utf8(std::wstring_view s) {
+    std::string out;
+    out.reserve(s.size());
+    forEachCodePoint(s, [&](char32_t c, bool) { putUtf8(out, c); });
+    return out;
+}
+
+std::wstring widen(std::string_view s) {
+    if (s.empty()) return {};
+    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+    return w;
+}
+
+std::string quote(std::wstring_view s) {
+    std::string out = "\"";
+    forEachCodePoint(s, [&](char32_t c, bool lone) {
+        switch (c) {
+            case U'"': out += "\\\""; return;
+            case U'\\': out += "\\\\"; return;
+            case U'\r': out += "\\r"; return;
+            case U'\n': out += "\\n"; return;
+            case U'\t': out += "\\t"; return;
+            default: break;
+        }
+        if (lone || isControl(c))
+            putEscape(out, static_cast<unsigned>(c));
+        else
+            putUtf8(out, c);
+    });
+    return out + "\"";
+}
+
+std::string quoteBstr(BSTR s) {
+    if (!s) return "null";
+    return quote(std::wstring_view(s, SysStringLen(s)));
+}
+
+std::string quoteText(const Text& t) {
+    return t ? quote(*t) : "null";
+}
+
+std::string boolText(VARIANT_BOOL b) {
+    if (b == VARIANT_TRUE) return "true";
+    if (b == VARIANT_FALSE) return "false";
+    return std::string("bool(") + std::to_string(b) + ")";
+}
+
+std::string number(double v) {
+    return shortest(v);
+}
+
+std::string number(float v) {
+    return shortest(v);
+}
+
+std::string hex32(unsigned long v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%08lX", v);
+    return buf;
+}
+
+std::string vtName(VARTYPE vt) {
+    std::string s;
+    if (vt & VT_BYREF) s += "VT_BYREF|";
+    if (vt & VT_ARRAY) s += "VT_ARRAY|";
+    if (vt & VT_VECTOR) s += "VT_VECTOR|";
+    VARTYPE base = vt & VT_TYPEMASK;
+    static const char* const names[] = {"VT_EMPTY", "VT_NULL",    "VT_I2",      "VT_I4",   "VT_R4",      "VT_R8",
+                                        "VT_CY",    "VT_DATE",    "VT_BSTR",    "VT_DISPATCH", "VT_ERROR", "VT_BOOL",
+                                        "VT_VARIANT", "VT_UNKNOWN", "VT_DECIMAL", nullptr, "VT_I1", "VT_UI1",
+                                        "VT_UI2",   "VT_UI4",     "VT_I8",      "VT_UI8",  "VT_INT",     "VT_UINT"};
+    if (base < sizeof names / sizeof names[0] && names[base]) return s + names[base];
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "VT_0x%04X", static_cast<unsigned>(base));
+    return s + buf;
+}
+
+std::string variantText(const VARIANT& v) {
+    std::string s = vtName(v.vt);
+    VARTYPE base = v.vt & VT_TYPEMASK;
+    if (!(v.vt & (VT_BYREF | VT_ARRAY)) && (base == VT_EMPTY || base == VT_NULL)) return s;
+    if (v.vt & VT_BYREF) {
+        if (!v.byref) return s + " nullptr";
+        if (v.vt & VT_ARRAY) return s + " " + arrayText(base, *static_cast<SAFEARRAY* const*>(v.byref));
+        return s + " " + scalarText(base, v.byref);
+    }
+    if (v.vt & VT_ARRAY) return s + " " + arrayText(base, v.parray);
+    return s + " " + scalarText(base, &v.bVal);
+}
+
+Var Var::i2(short x) {
+    Var v;
+    v.v_.vt = VT_I2;
+    v.v_.iVal = x;
+    return v;
+}
+
+Var Var::i4(long x) {
+    Var v;
+    v.v_.vt = VT_I4;
+    v.v_.lVal = x;
+    return v;
+}
+
+Var Var::r4(float x) {
+    Var v;
+    v.v_.vt = VT_R4;
+    v.v_.fltVal = x;
+    return v;
+}
+
+Var Var::r8(double x) {
+    Var v;
+    v.v_.vt = VT_R8;
+    v.v_.dblVal = x;
+    return v;
+}
+
+Var Var::bstr(std::wstring_view s) {
+    Var v;
+    v.v_.vt = VT_BSTR;
+    v.v_.bstrVal = SysAllocStringLen(s.data(), static_cast<UINT>(s.size()));
+    if (!v.v_.bstrVal) throw std::bad_alloc();
+    return v;
+}
+
+Var Var::deref(const VARIANT& src) {
+    Var v;
+    if (FAILED(VariantCopyInd(&v.v_, const_cast<VARIANT*>(&src)))) VariantInit(&v.v_);
+    return v;
+}
+
+}  // namespace hosttest

@@ -1,0 +1,681 @@
+// The recording test host's own logic: value formats, object numbering, fault injection, reference
+// accounting, enumeration, the kernel's resolution and the scripted method context. Here the test
+// plays the component: it creates host objects through COM and calls them as the component would.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/host/host.h"
+
+using namespace hosttest;
+using testing::ElementsAre;
+
+namespace {
+
+// Creates a host object through COM, as the component does; the reference is the caller's.
+template <class I>
+I* createRaw(const CLSID& clsid, HRESULT* hr = nullptr) {
+    I* p = nullptr;
+    HRESULT h = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(I), reinterpret_cast<void**>(&p));
+    if (hr) *hr = h;
+    return p;
+}
+
+template <class I>
+Held<I> create(const CLSID& clsid) {
+    return Held<I>::adopt(createRaw<I>(clsid));
+}
+
+Var byRef(VARTYPE vt, void* p) {
+    Var v;
+    v.get()->vt = VT_BYREF | vt;
+    v.get()->byref = p;
+    return v;
+}
+
+class HostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        trace().failAt(0, S_OK);
+        trace().clear();
+        ASSERT_EQ(outstanding(), 0) << accountReport();
+        live_ = liveObjects();
+    }
+    void TearDown() override {
+        trace().failAt(0, S_OK);
+        EXPECT_EQ(outstanding(), 0) << accountReport();
+    }
+    long live_ = 0;
+};
+
+// ---- value formats ----
+
+TEST_F(HostTest, StringsAreQuotedWithEscapesAndUtf8) {
+    struct Case {
+        std::wstring in;
+        std::string out;
+    };
+    const Case cases[] = {
+        {L"plain", R"("plain")"},
+        {L"a\"b\\c", R"("a\"b\\c")"},
+        {L"\r\n\t", R"("\r\n\t")"},
+        {L"\x01\x1F\x7F\x85", R"("\u0001\u001F\u007F\u0085")"},
+        {std::wstring(L"a\0b", 3), R"("a\u0000b")"},
+        {L"°C µ é ß", "\"\xC2\xB0" "C \xC2\xB5 \xC3\xA9 \xC3\x9F\""},
+        {L"\xD83D\xDE00", "\"\xF0\x9F\x98\x80\""},
+        {L"\xD800x\xDC00", R"("\uD800x\uDC00")"},
+        {L"", R"("")"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quote(c.in), c.out) << c.out;
+    EXPECT_EQ(quoteBstr(nullptr), "null");
+}
+
+TEST_F(HostTest, BooleansAndNumbers) {
+    EXPECT_EQ(boolText(VARIANT_TRUE), "true");
+    EXPECT_EQ(boolText(VARIANT_FALSE), "false");
+    EXPECT_EQ(boolText(1), "bool(1)");
+    EXPECT_EQ(number(0.01), "0.01");
+    EXPECT_EQ(number(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(number(1.0), "1");
+    EXPECT_EQ(number(-0.0), "-0");
+    EXPECT_EQ(number(22.9), "22.9");
+    EXPECT_EQ(number(0.1f), "0.1");  // a float is as short as a float reads back, not as a double
+    EXPECT_EQ(number(16777215.0f), "16777215");
+}
+
+TEST_F(HostTest, VariantsShowTypeAndValue) {
+    long l = 5;
+    float f = 1.5f;
+    SAFEARRAY* ids = SafeArrayCreateVector(VT_I4, 0, 3);
+    long* data = nullptr;
+    SafeArrayAccessData(ids, reinterpret_cast<void**>(&data));
+    data[1] = 7;
+    SafeArrayUnaccessData(ids);
+    Held<IItemRef> ref = makeItemRef(L"x", KIND_VARIABLE).as<IItemRef>();
+    IDispatch* disp = ref.as<IDispatch>().get();
+
+    Var err;
+    err.get()->vt = VT_ERROR;
+    err.get()->scode = DISP_E_PARAMNOTFOUND;
+    Var boolean;
+    boolean.get()->vt = VT_BOOL;
+    boolean.get()->boolVal = VARIANT_TRUE;
+    Var dispatch;
+    dispatch.get()->vt = VT_DISPATCH;
+    dispatch.get()->pdispVal = disp;
+    disp->AddRef();
+
+    EXPECT_EQ(Var::i2(1).str(), "VT_I2 1");
+    EXPECT_EQ(Var::i4(16777215).str(), "VT_I4 16777215");
+    EXPECT_EQ(Var::r8(0.01).str(), "VT_R8 0.01");
+    EXPECT_EQ(Var::r4(2.5f).str(), "VT_R4 2.5");
+    EXPECT_EQ(Var::bstr(L"x").str(), R"(VT_BSTR "x")");
+    EXPECT_EQ(Var().str(), "VT_EMPTY");
+    EXPECT_EQ(err.str(), "VT_ERROR 0x80020004");
+    EXPECT_EQ(boolean.str(), "VT_BOOL true");
+    EXPECT_EQ(byRef(VT_I4, &l).str(), "VT_BYREF|VT_I4 5");
+    EXPECT_EQ(byRef(VT_R4, &f).str(), "VT_BYREF|VT_R4 1.5");
+    EXPECT_EQ(byRef(VT_ARRAY | VT_I4, &ids).str(), "VT_BYREF|VT_ARRAY|VT_I4 [0, 7, 0]");
+    EXPECT_EQ(byRef(VT_I4, nullptr).str(), "VT_BYREF|VT_I4 nullptr");
+    EXPECT_EQ(dispatch.str(), "VT_DISPATCH #1");
+    EXPECT_EQ(byRef(VT_DISPATCH, &disp).str(), "VT_BYREF|VT_DISPATCH #1");  // same object, same number
+    SafeArrayDestroy(ids);
+}
+
+// ---- lines, numbering, stored values ----
+
+TEST_F(HostTest, LinesNumberObjectsByFirstAppearance) {
+    Held<IVarAttrs> attrs = create<IVarAttrs>(CLSID_VarAttrs);
+    Held<IItemRef> ref = create<IItemRef>(CLSID_ItemRef);
+    Bstr name(L"units_code");
+    long kind = KIND_VARIABLE;
+    ASSERT_EQ(ref->Init(name.ref(), &kind), S_OK);
+    ASSERT_EQ(attrs->SetItemRef(ref.inout()), S_OK);
+    Held<IVarType> type;
+    ASSERT_EQ(attrs->GetType(type.out()), S_OK);
+    long code = 4;
+    type->SetTypeCode(&code);
+    Var one = Var::i2(1);
+    type->SetScalingFactor(one.get());
+    long read = 1;
+    attrs->SetHandling(&read, VARIANT_TRUE);
+    attrs->SetLabel(nullptr);
+    Held<IDispatch> item;
+    attrs->GetItem(item.out());
+    Held<IDispatch> view;
+    item.as<IDDItem>()->GetVarAttrs(view.out());
+
+    EXPECT_THAT(trace().lines(), ElementsAre("new VarAttrs -> #1", "new ItemRef -> #2",
+                                             R"(#2 IItemRef.Init("units_code", 0))", "#1 IVarAttrs.SetItemRef(#2)",
+                                             "#1 IVarAttrs.GetType() -> #3", "#3 IVarType.SetTypeCode(4)",
+                                             "#3 IVarType.SetScalingFactor(VT_I2 1)",
+                                             "#1 IVarAttrs.SetHandling(1, true)", "#1 IVarAttrs.SetLabel(null)",
+                                             "#1 IVarAttrs.GetItem() -> #4", "#4 IDDItem.GetVarAttrs() -> #1"));
+    EXPECT_EQ(trace().calls(), 11);
+    EXPECT_EQ(trace().text().substr(0, 24), "new VarAttrs -> #1\nnew I");
+
+    // What was set is held by the objects.
+    auto* v = attrs.host<VarAttrsObj>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->ref().name, L"units_code");
+    EXPECT_EQ(v->ref().kind, KIND_VARIABLE);
+    EXPECT_EQ(v->typeObj()->typeCode, 4);
+    EXPECT_EQ(v->typeObj()->scalingFactor->str(), "VT_I2 1");
+    EXPECT_EQ(v->handling.at(1), VARIANT_TRUE);
+    EXPECT_FALSE(v->label.has_value());
+
+    // Numbering starts again after clear().
+    trace().clear();
+    attrs->SetHelp(nullptr);
+    EXPECT_THAT(trace().lines(), ElementsAre("#1 IVarAttrs.SetHelp(null)"));
+}
+
+TEST_F(HostTest, ListsInsertFirstOrAppend) {
+    Held<IDataItemList> list = create<IDataItemList>(CLSID_DataItemList);
+    Held<IDataItem> a = create<IDataItem>(CLSID_DataItem), b = create<IDataItem>(CLSID_DataItem),
+                    c = create<IDataItem>(CLSID_DataItem);
+    long first = 1, atEnd = 0, zero = 0;
+    list->Add(a.inout(), &first, &zero);
+    list->Add(b.inout(), &first, &zero);
+    list->Add(c.inout(), &atEnd, &zero);
+    auto* l = list.host<DataItemListObj>();
+    ASSERT_EQ(l->entries.size(), 3u);
+    EXPECT_EQ(l->entries[0].get(), b.get());
+    EXPECT_EQ(l->entries[1].get(), a.get());
+    EXPECT_EQ(l->entries[2].get(), c.get());
+    EXPECT_EQ(trace().lines()[4], "#1 IDataItemList.Add(#2, 1, 0)");
+}
+
+// ---- fault injection ----
+
+TEST_F(HostTest, TheChosenCallFailsOnceAndChangesNothing) {
+    trace().failAt(2, E_FAIL);
+    Held<IVarAttrs> attrs = create<IVarAttrs>(CLSID_VarAttrs);
+    Bstr x(L"x"), y(L"y");
+    EXPECT_EQ(attrs->SetHelp(x.get()), E_FAIL);
+    EXPECT_FALSE(attrs.host<VarAttrsObj>()->help.has_value());
+    EXPECT_EQ(attrs->SetHelp(y.get()), S_OK);
+    EXPECT_THAT(trace().lines(), ElementsAre("new VarAttrs -> #1", R"(#1 IVarAttrs.SetHelp("x") failed 0x80004005)",
+                                             R"(#1 IVarAttrs.SetHelp("y"))"));
+
+    // A failed call's result is cleared.
+    trace().failAt(1, E_ACCESSDENIED);
+    IVarType* type = reinterpret_cast<IVarType*>(attrs.get());
+    EXPECT_EQ(attrs->GetType(&type), E_ACCESSDENIED);
+    EXPECT_EQ(type, nullptr);
+
+    // QueryInterface, AddRef and Release are no host calls.
+    int calls = trace().calls();
+    attrs.as<IDispatch>();
+    EXPECT_EQ(trace().calls(), calls);
+}
+
+TEST_F(HostTest, AFailedCreationReturnsTheStatusAndMakesNoObject) {
+    trace().failAt(1, E_OUTOFMEMORY);
+    HRESULT hr = S_OK;
+    IItemRef* ref = createRaw<IItemRef>(CLSID_ItemRef, &hr);
+    EXPECT_EQ(hr, E_OUTOFMEMORY);
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_EQ(liveObjects(), live_);
+    ref = createRaw<IItemRef>(CLSID_ItemRef, &hr);
+    EXPECT_EQ(hr, S_OK);
+    EXPECT_THAT(trace().lines(), ElementsAre("new ItemRef failed 0x8007000E", "new ItemRef -> #1"));
+    ref->Release();
+}
+
+// ---- accounting ----
+
+TEST_F(HostTest, OutstandingCountsWhatTheComponentHolds) {
+    IVarAttrs* attrs = createRaw<IVarAttrs>(CLSID_VarAttrs);
+    EXPECT_EQ(outstanding(), 1);
+    IVarType* type = nullptr;
+    attrs->GetType(&type);
+    IDispatch* item = nullptr;
+    attrs->GetItem(&item);
+    EXPECT_EQ(outstanding(), 3);
+    attrs->Release();
+    type->Release();
+    EXPECT_EQ(outstanding(), 1);
+
+    // The item keeps its attribute object alive and still leads to it.
+    IDispatch* view = nullptr;
+    hostCast<ItemObj>(item)->GetVarAttrs(&view);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(hostCast<VarAttrsObj>(view), nullptr);
+    view->Release();
+    item->Release();
+    EXPECT_EQ(outstanding(), 0);
+    EXPECT_EQ(liveObjects(), live_);
+}
+
+TEST_F(HostTest, HeldFollowsAnObjectTheCalleeReplaces) {
+    Held<IVarAttrs> slot = makeVarAttrs().as<IVarAttrs>();
+    IVarAttrs** p = slot.inout();
+    IVarAttrs* replacement = createRaw<IVarAttrs>(CLSID_VarAttrs);
+    (*p)->Release();
+    *p = replacement;  // the callee hands its reference over to the host's variable
+    EXPECT_EQ(outstanding(), 0) << accountReport();
+    EXPECT_EQ(hostCast<VarAttrsObj>(slot.get()), hostCast<VarAttrsObj>(replacement));
+    slot.reset();
+    EXPECT_EQ(liveObjects(), live_);
+}
+
+TEST_F(HostTest, AReleaseTooManyShowsInTheCountInsteadOfFreeingAHeldObject) {
+    Held<IVarAttrs> attrs = makeVarAttrs().as<IVarAttrs>();
+    attrs.get()->Release();  // a reference the component never had
+    EXPECT_EQ(outstanding(), -1);
+    Bstr help(L"still here");
+    EXPECT_EQ(attrs->SetHelp(help.get()), S_OK);
+    attrs.get()->AddRef();
+}
+
+// A stand-in operation with three host calls that passes every failure on. With `leak` it keeps
+// its type object when SetTypeCode fails, as a faulty component would (kept in `leaked`).
+IVarType* leaked = nullptr;
+
+HRESULT threeCalls(bool leak) {
+    HRESULT hr = S_OK;
+    IVarAttrs* attrs = createRaw<IVarAttrs>(CLSID_VarAttrs, &hr);
+    if (FAILED(hr)) return hr;
+    IVarType* type = nullptr;
+    hr = attrs->GetType(&type);
+    if (SUCCEEDED(hr)) {
+        long code = 3;
+        hr = type->SetTypeCode(&code);
+        if (FAILED(hr) && leak)
+            leaked = type;
+        else
+            type->Release();
+    }
+    attrs->Release();
+    return hr;
+}
+
+TEST_F(HostTest, ASweepFailsEachCallOnceAndReportsLeaks) {
+    SweepResult good = sweep([] { return threeCalls(false); });
+    EXPECT_EQ(good.calls, 3);
+    EXPECT_EQ(good.clean, S_OK);
+    EXPECT_THAT(good.problems, ElementsAre());
+
+    SweepResult bad = sweep([] { return threeCalls(true); }, E_ACCESSDENIED);
+    EXPECT_THAT(bad.problems, ElementsAre("call 3: status 0x80070005, outstanding 1"));
+    ASSERT_NE(leaked, nullptr);
+    leaked->Release();
+}
+
+// ---- enumeration ----
+
+TEST_F(HostTest, ElementListsEnumerateThroughDispatch) {
+    Held<IArrayElementList> list = create<IArrayElementList>(CLSID_ArrayElementList);
+    long end = 0, zero = 0;
+    for (int i = 0; i < 2; ++i) {
+        Held<IArrayElement> e = create<IArrayElement>(CLSID_ArrayElement);
+        list->Add(e.inout(), &end, &zero);
+    }
+    trace().clear();
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    Var result;
+    ASSERT_EQ(list->Invoke(DISPID_NEWENUM, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none, result.get(),
+                           nullptr, nullptr),
+              S_OK);
+    ASSERT_EQ(result.vt(), VT_UNKNOWN);
+    Held<IEnumVARIANT> e = Held<IUnknown>(result->punkVal).as<IEnumVARIANT>();
+    for (int i = 0; i < 3; ++i) {
+        Var v;
+        ULONG got = 0;
+        e->Next(1, v.get(), &got);
+    }
+    EXPECT_EQ(list->Invoke(5, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr), DISP_E_MEMBERNOTFOUND);
+    EXPECT_THAT(trace().lines(),
+                ElementsAre("#1 IDispatch.Invoke(DISPID_NEWENUM) -> #2", "#2 IEnumVARIANT.Next(1) -> VT_DISPATCH #3",
+                            "#2 IEnumVARIANT.Next(1) -> VT_DISPATCH #4", "#2 IEnumVARIANT.Next(1) -> none",
+                            "#1 IDispatch.Invoke(5) failed 0x80020003"));
+}
+
+// ---- the kernel ----
+
+// A stand-in for the component: fills variables with their name as help, the array "arr" with
+// element 2 -> collection "coll", and "coll" with member "M" -> variable "var1"; leaves other
+// objects as they are. The variable "broken" fails.
+class FakeModel final : public IDDDataModel {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IDispatch) && !IsEqualIID(iid, IID_IDDDataModel))
+            return E_NOINTERFACE;
+        *out = this;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++refs; }
+    ULONG STDMETHODCALLTYPE Release() override { return --refs; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetCompilerAttrs(IKeyedCollection**) override { return E_NOTIMPL; }
+#define FAKE_INIT(N) \
+    HRESULT STDMETHODCALLTYPE N(IComponentModel*, IItemRefList*, IItemRefList*) override { return E_NOTIMPL; }
+    FAKE_INIT(InitVariables)
+    FAKE_INIT(InitCommands)
+    FAKE_INIT(InitCollections)
+    FAKE_INIT(InitMenus)
+    FAKE_INIT(InitEditDisplays)
+    FAKE_INIT(InitMethods)
+    FAKE_INIT(InitRelations)
+    FAKE_INIT(InitArrays)
+#undef FAKE_INIT
+#define FAKE_COMPUTE(N, I) \
+    HRESULT STDMETHODCALLTYPE N(IDDKernel*, IComponentModel*, BSTR*, I** obj, I** result) override { \
+        return give(result, *obj);                                                                      \
+    }
+    FAKE_COMPUTE(ComputeCmdAttrs, ICmdAttrs)
+    FAKE_COMPUTE(ComputeEditDisplayAttrs, IEditDisplayAttrs)
+    FAKE_COMPUTE(ComputeMenuAttrs, IMenuAttrs)
+    FAKE_COMPUTE(ComputeMethodAttrs, IMethodAttrs)
+    FAKE_COMPUTE(ComputeRefreshSpecifier, IRefreshRelation)
+    FAKE_COMPUTE(ComputeUnitSpecifier, IUnitRelation)
+    FAKE_COMPUTE(ComputeWriteAsOneSpecifier, IWriteAsOneRelation)
+    FAKE_COMPUTE(ComputeVarType, IVarAttrs)
+#undef FAKE_COMPUTE
+    HRESULT STDMETHODCALLTYPE ExecuteMethodBody(IDDKernel*, IComponentModel*, BSTR*, IDDItem**,
+                                                VARIANT_BOOL*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE ComputeMethodValidity(IDDKernel*, IComponentModel*, BSTR*, IMethodAttrs**,
+                                                    VARIANT_BOOL*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE ComputeVarValidity(IDDKernel*, IComponentModel*, BSTR*, IVarAttrs**,
+                                                 VARIANT_BOOL*) override {
+        return E_NOTIMPL;
+    }
+
+    HRESULT STDMETHODCALLTYPE ComputeVarAttrs(IDDKernel*, IComponentModel*, BSTR* name, IVarAttrs** obj,
+                                              IVarAttrs** result) override {
+        ++computes;
+        if (std::wstring(*name) == L"broken") return E_FAIL;
+        HRESULT hr = (*obj)->SetHelp(*name);
+        return hr == S_OK ? give(result, *obj) : hr;
+    }
+    HRESULT STDMETHODCALLTYPE ComputeArrayAttrs(IDDKernel*, IComponentModel*, BSTR* name, IArrayAttrs** obj,
+                                                IArrayAttrs** result) override {
+        ++computes;
+        if (std::wstring(*name) == L"arr") {
+            Held<IArrayElementList> list = create<IArrayElementList>(CLSID_ArrayElementList);
+            Held<IArrayElement> element = create<IArrayElement>(CLSID_ArrayElement);
+            element->SetIndex(2);
+            element->SetReference(ref(L"coll", KIND_COLLECTION).get());
+            long end = 0, zero = 0;
+            list->Add(element.inout(), &end, &zero);
+            (*obj)->SetElements(list.get());
+        }
+        return give(result, *obj);
+    }
+    HRESULT STDMETHODCALLTYPE ComputeCollectionAttrs(IDDKernel*, IComponentModel*, BSTR* name,
+                                                     ICollectionAttrs** obj, ICollectionAttrs** result) override {
+        ++computes;
+        if (std::wstring(*name) == L"coll") {
+            Held<ICollectionMemberList> list = create<ICollectionMemberList>(CLSID_CollectionMemberList);
+            Held<ICollectionMember> member = create<ICollectionMember>(CLSID_CollectionMember);
+            Bstr m(L"M");
+            member->SetName(m.get());
+            member->SetReference(ref(L"var1", KIND_VARIABLE).get());
+            list->Add(member.inout());
+            (*obj)->SetMembers(list.get());
+        }
+        return give(result, *obj);
+    }
+
+    static Held<IItemRef> ref(const wchar_t* name, long kind) {
+        Held<IItemRef> r = create<IItemRef>(CLSID_ItemRef);
+        Bstr n(name);
+        r->Init(n.ref(), &kind);
+        return r;
+    }
+
+    ULONG refs = 1;
+    int computes = 0;
+};
+
+class KernelTest : public HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        kernel->attach(&model, componentModel.get());
+    }
+    void TearDown() override {
+        kernel->attach(nullptr, nullptr);
+        HostTest::TearDown();
+    }
+    // The kernel call a component makes, with a reference of its own.
+    Held<IDispatch> variable(const wchar_t* name, HRESULT* hr = nullptr) {
+        Held<IItemRef> r = makeItemRef(name, KIND_VARIABLE).as<IItemRef>();
+        Held<IDispatch> result;
+        HRESULT h = kernel->GetVariable(r.inout(), result.out());
+        if (hr) *hr = h;
+        return result;
+    }
+    // Element `index` of "arr", then its member `member`; the member's item reference (null if
+    // either is not found). *collection tells whether the element had a collection view.
+    RefInfo member(short index, const wchar_t* memberName, bool* collection = nullptr) {
+        Held<IItemRef> r = makeItemRef(L"arr", KIND_ARRAY).as<IItemRef>();
+        Held<IDispatch> array;
+        kernel->GetItemArray(r.inout(), array.out());
+        Held<IDispatch> arrayItem;
+        array.as<IArrayAttrs>()->GetItem(arrayItem.out());
+        Held<IArrayAttrs> view;
+        arrayItem.as<IDDItem>()->GetArrayAttrs(view.out());
+        Var i = Var::i2(index);
+        Held<IDispatch> element;
+        kernel->GetArrayElement(view.inout(), i.get(), element.out());
+        if (!element) return {};
+        Held<ICollectionAttrs> coll;
+        element.as<IDDItem>()->GetCollectionAttrs(coll.out());
+        if (collection) *collection = coll.get() != nullptr;
+        Var name = Var::bstr(memberName);
+        Held<IDispatch> m;
+        kernel->GetCollectionMember(coll.inout(), name.get(), m.out());
+        if (!m) return {};
+        Held<IItemRef> own;
+        m.as<IDDItem>()->GetItemRef(own.out());
+        return refInfo(own.get());
+    }
+
+    FakeModel model;
+    Held<ComponentModelObj> componentModel = makeComponentModel();
+    Held<KernelObj> kernel = makeKernel();
+};
+
+TEST_F(KernelTest, ResolvesAVariableByAskingTheComponentWithTheTraceSuspended) {
+    Held<IDispatch> v = variable(L"units_code");
+    EXPECT_THAT(trace().lines(), ElementsAre("#1 IDDKernel.GetVariable(#2) -> #3"));
+    EXPECT_EQ(trace().calls(), 1);
+    EXPECT_EQ(model.computes, 1);
+    auto* attrs = v.host<VarAttrsObj>();
+    ASSERT_NE(attrs, nullptr);
+    EXPECT_EQ(attrs->help, L"units_code");
+    EXPECT_EQ(attrs->ref().name, L"units_code");
+    EXPECT_EQ(attrs->ref().kind, KIND_VARIABLE);
+
+    // The calls the component makes inside are not counted: the second top-level call fails.
+    trace().failAt(2, E_FAIL);
+    HRESULT first = E_FAIL, second = S_OK;
+    variable(L"a", &first);
+    variable(L"b", &second);
+    EXPECT_EQ(first, S_OK);
+    EXPECT_EQ(second, E_FAIL);
+    EXPECT_EQ(model.computes, 2);
+
+    // A failing Compute is the kernel call's failure.
+    HRESULT broken = S_OK;
+    EXPECT_FALSE(variable(L"broken", &broken));
+    EXPECT_EQ(broken, E_FAIL);
+}
+
+TEST_F(KernelTest, VariableFixtures) {
+    kernel->missing(L"gone");
+    EXPECT_FALSE(variable(L"gone"));
+    kernel->setValue(L"pv_code", *Var::i2(250));
+    Held<IDispatch> v = variable(L"pv_code");
+    Var value;
+    v.as<IVarAttrs>()->GetValue(value.get());
+    EXPECT_EQ(value.str(), "VT_I2 250");
+    EXPECT_EQ(trace().lines().back(), "#4 IVarAttrs.GetValue() -> VT_I2 250");
+}
+
+TEST_F(KernelTest, ElementsAndMembersFollowWhatTheComponentSet) {
+    RefInfo m = member(2, L"M");
+    EXPECT_EQ(m.name, L"var1");
+    EXPECT_EQ(m.kind, KIND_VARIABLE);
+    EXPECT_FALSE(member(3, L"M").known);  // no element 3
+    EXPECT_FALSE(member(2, L"N").known);  // no member N
+    EXPECT_EQ(outstanding(), 0);
+}
+
+TEST_F(KernelTest, ElementAndMemberFixtures) {
+    kernel->missingElement(L"arr", 2);
+    EXPECT_FALSE(member(2, L"M").known);
+
+    kernel->clearFixtures();
+    kernel->elementNotCollection(L"arr", 2);
+    bool collection = true;
+    EXPECT_FALSE(member(2, L"M", &collection).known);
+    EXPECT_FALSE(collection);
+
+    kernel->clearFixtures();
+    kernel->missingMember(L"coll", L"M");
+    EXPECT_FALSE(member(2, L"M").known);
+
+    kernel->clearFixtures();
+    kernel->memberOfKind(L"coll", L"M", KIND_METHOD);
+    RefInfo wrong = member(2, L"M");
+    EXPECT_EQ(wrong.name, L"var1");
+    EXPECT_EQ(wrong.kind, KIND_METHOD);
+
+    kernel->clearFixtures();
+    kernel->setElement(L"arr", 7, L"coll", KIND_COLLECTION);
+    kernel->setMember(L"coll", L"X", L"other", KIND_VARIABLE);
+    EXPECT_EQ(member(7, L"X").name, L"other");
+}
+
+TEST_F(KernelTest, TheItemListFindsRegisteredItemsByNameAndKind) {
+    Held<IDDItemList> items = componentModel->items.as<IDDItemList>();
+    Held<IDispatch> item;
+    makeMethodAttrs(L"return_to_normal")->GetItem(item.out());
+    items->Add(item.inout());
+    item.reset();
+    Held<IItemRef> same = makeItemRef(L"return_to_normal", KIND_METHOD).as<IItemRef>();
+    Held<IItemRef> otherKind = makeItemRef(L"return_to_normal", KIND_VARIABLE).as<IItemRef>();
+    Held<IDispatch> found, notFound;
+    items->Find(same.inout(), found.out());
+    items->Find(otherKind.inout(), notFound.out());
+    ASSERT_TRUE(found);
+    EXPECT_EQ(attrsOf(found.get())->name(), L"return_to_normal");
+    EXPECT_FALSE(notFound);
+}
+
+// ---- the method context ----
+
+TEST_F(HostTest, TheContextAnswersFromItsScript) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript("# answers\n"
+                            "select 2\n"
+                            "send 0x20 0x40 129\n"
+                            "value pv 1.5\n"
+                            "abort-after 3\n"
+                            "language de\n",
+                            script, &error))
+        << error;
+    Held<MethodContextObj> context = make<MethodContextObj>();
+    context->setScript(script);
+    Held<MethodStringObj> status = makeMethodString();
+    Bstr prompt(L"p"), options(L"a;b;c"), pv(L"pv");
+    Var none = Var::i2(0);
+    long choice = -1, sent = -1;
+    short aborted = -1;
+    double value = 0;
+
+    context->select_from_list(prompt.get(), none.get(), options.get(), &choice);
+    EXPECT_EQ(choice, 2);
+    context->select_from_list(prompt.get(), none.get(), options.get(), &choice);
+    EXPECT_EQ(choice, 0);  // queue used up
+    context->IsAborted(&aborted);
+    EXPECT_EQ(aborted, 0);
+    IMethodString* s = status.get();
+    context->send(3, &s, &sent);
+    EXPECT_EQ(sent, 0x20);
+    context->IsAborted(&aborted);
+    EXPECT_EQ(aborted, 1);  // raised after the third builtin
+    context->fvar_value(pv.get(), &value);
+    EXPECT_EQ(value, 1.5);
+
+    unsigned char b0 = 0, b1 = 0, b2 = 9;
+    status->GetByte(0, &b0);
+    status->GetByte(1, &b1);
+    status->GetByte(2, &b2);
+    EXPECT_EQ(b0, 0x40);
+    EXPECT_EQ(b1, 129);
+    EXPECT_EQ(b2, 0);
+
+    Bstr text(L"Yes|fr|Oui|de|Ja|kt|.b.Yes.e."), englishOnly(L"Hi|fr|Haut");
+    Bstr out1, out2;
+    context->GetLocalizedText(text.get(), out1.ref());
+    context->GetLocalizedText(englishOnly.get(), out2.ref());
+    EXPECT_EQ(out1.text(), L"Ja");
+    EXPECT_EQ(out2.text(), L"Hi");
+    EXPECT_EQ(trace().lines()[3], "#1 IMethodContext.send(3, #2) -> 32");
+}
+
+TEST_F(HostTest, ScriptErrorsNameTheLine) {
+    Script script;
+    std::string error;
+    EXPECT_FALSE(parseScript("select 1\nsend 0 256\n", script, &error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    EXPECT_FALSE(parseScript("jump 3\n", script, &error));
+    EXPECT_NE(error.find("unknown directive"), std::string::npos) << error;
+}
+
+TEST_F(HostTest, AbortMethodsAreListedInRegistrationOrder) {
+    Held<MethodContextObj> context = make<MethodContextObj>();
+    Bstr a(L"a"), b(L"b"), c(L"c"), none(L"none");
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    context->add_abort_method(a.get(), &ok);
+    context->add_abort_method(b.get(), &ok);
+    context->add_abort_method(c.get(), &ok);
+    context->remove_abort_method(b.get(), &ok);
+    EXPECT_EQ(ok, VARIANT_TRUE);
+    context->remove_abort_method(none.get(), &ok);
+    EXPECT_EQ(ok, VARIANT_FALSE);
+    EXPECT_THAT(context->abortMethodNames(), ElementsAre(L"a", L"c"));
+
+    trace().clear();
+    Held<IDispatch> list;
+    context->GetAbortMethods(list.out());
+    DISPPARAMS noArgs{nullptr, nullptr, 0, 0};
+    Var result;
+    ASSERT_EQ(list->Invoke(DISPID_NEWENUM, IID_NULL, 0, DISPATCH_METHOD, &noArgs, result.get(), nullptr, nullptr),
+              S_OK);
+    Held<IEnumVARIANT> e = Held<IUnknown>(result->punkVal).as<IEnumVARIANT>();
+    std::vector<RefInfo> seen;
+    for (;;) {
+        Var v;
+        ULONG got = 0;
+        if (e->Next(1, v.get(), &got) != S_OK) break;
+        seen.push_back(refInfo(Held<IDispatch>(v->pdispVal).as<IItemRef>().get()));
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].name, L"a");
+    EXPECT_EQ(seen[1].name, L"c");
+    EXPECT_EQ(seen[1].kind, KIND_METHOD);
+    EXPECT_EQ(trace().lines()[0], "#1 IMethodContext.GetAbortMethods() -> #2");
+}
+
+}  // namespace

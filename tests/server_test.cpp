@@ -1,0 +1,511 @@
+// The component as an in-process server: class factories, interfaces, unloading, registration,
+// type library and resources, and the identification object, reached the way a host reaches them.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <olectl.h>
+#include <oleauto.h>
+#include <wrl/client.h>
+
+#include <ZRKHartComps.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/guids.h"
+
+using Microsoft::WRL::ComPtr;
+
+namespace {
+
+const wchar_t kDll[] = L"ZRKQWLV90537402.dll";
+
+struct Bstr {
+    BSTR s = nullptr;
+    ~Bstr() { SysFreeString(s); }
+    std::wstring str() const { return s ? std::wstring(s, SysStringLen(s)) : L"<null>"; }
+};
+
+template <class T>
+ComPtr<T> createAs(const CLSID& clsid, HRESULT* status = nullptr) {
+    ComPtr<T> p;
+    HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(T),
+                                  reinterpret_cast<void**>(p.GetAddressOf()));
+    if (status) *status = hr;
+    return p;
+}
+
+std::wstring registryText(const std::wstring& key, const wchar_t* value) {
+    wchar_t data[1024] = {};
+    DWORD size = sizeof data;
+    if (RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), value, RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS)
+        return L"<missing>";
+    return data;
+}
+
+std::wstring guidText(const GUID& g) {
+    wchar_t text[40] = {};
+    StringFromGUID2(g, text, 40);
+    return text;
+}
+
+using DllFunction = HRESULT(STDAPICALLTYPE*)();
+using GetClassObjectFunction = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
+
+struct Module {
+    HMODULE handle = LoadLibraryW(kDll);
+    ~Module() {
+        if (handle) FreeLibrary(handle);
+    }
+    template <class F>
+    F get(const char* name) const {
+        return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(handle, name)));
+    }
+};
+
+// --- classes, interfaces and unloading ---------------------------------------------------------
+
+TEST(Server, CreatesBothClassesAndRefusesOthers) {
+    HRESULT hr = E_FAIL;
+    EXPECT_TRUE(createAs<IKernelInformation>(zrk::kClsidKernelInformation, &hr));
+    EXPECT_EQ(hr, S_OK);
+    EXPECT_TRUE(createAs<IDDDataModel>(zrk::kClsidDDDataModel, &hr));
+    EXPECT_EQ(hr, S_OK);
+
+    Module m;
+    ASSERT_TRUE(m.handle);
+    auto getClassObject = m.get<GetClassObjectFunction>("DllGetClassObject");
+    ASSERT_TRUE(getClassObject);
+    void* out = reinterpret_cast<void*>(1);
+    EXPECT_EQ(getClassObject(zrk::kIidDDDataModelDefault, IID_IClassFactory, &out), CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(out, nullptr);
+}
+
+TEST(Server, ExportsTheFourFunctionsByOrdinal) {
+    Module m;
+    ASSERT_TRUE(m.handle);
+    const char* names[] = {"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer", "DllUnregisterServer"};
+    for (int ordinal = 1; ordinal <= 4; ++ordinal) {
+        FARPROC byOrdinal = GetProcAddress(m.handle, MAKEINTRESOURCEA(ordinal));
+        EXPECT_TRUE(byOrdinal);
+        EXPECT_EQ(byOrdinal, GetProcAddress(m.handle, names[ordinal - 1])) << names[ordinal - 1];
+    }
+}
+
+TEST(Server, AnswersQueryInterfaceForItsOwnInterfacesOnly) {
+    struct Case {
+        CLSID clsid;
+        IID defaultIid, own, other;
+    } cases[] = {
+        {zrk::kClsidKernelInformation, zrk::kIidKernelInformationDefault, __uuidof(IKernelInformation),
+         __uuidof(IDDDataModel)},
+        {zrk::kClsidDDDataModel, zrk::kIidDDDataModelDefault, __uuidof(IDDDataModel), __uuidof(IKernelInformation)},
+    };
+    for (const auto& c : cases) {
+        ComPtr<IUnknown> unknown = createAs<IUnknown>(c.clsid);
+        ASSERT_TRUE(unknown);
+        for (const IID& iid : {IID_IUnknown, IID_IDispatch, c.defaultIid, c.own}) {
+            ComPtr<IUnknown> p, back;
+            ASSERT_EQ(unknown->QueryInterface(iid, reinterpret_cast<void**>(p.GetAddressOf())), S_OK);
+            ASSERT_EQ(p->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(back.GetAddressOf())), S_OK);
+            EXPECT_EQ(back.Get(), unknown.Get()) << "identity";
+        }
+        void* out = reinterpret_cast<void*>(1);
+        EXPECT_EQ(unknown->QueryInterface(c.other, &out), E_NOINTERFACE);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(unknown->QueryInterface(IID_IClassFactory, &out), E_NOINTERFACE);
+        EXPECT_EQ(unknown->QueryInterface(IID_IUnknown, nullptr), E_POINTER);
+    }
+}
+
+TEST(Server, MayUnloadOnlyWithoutObjectsAndLocks) {
+    Module m;
+    ASSERT_TRUE(m.handle);
+    auto canUnload = m.get<DllFunction>("DllCanUnloadNow");
+    auto getClassObject = m.get<GetClassObjectFunction>("DllGetClassObject");
+    ASSERT_TRUE(canUnload && getClassObject);
+    // Only this test's own objects count here: every other test has released its objects.
+    CoFreeUnusedLibrariesEx(0, 0);
+    EXPECT_EQ(canUnload(), S_OK);
+
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(getClassObject(zrk::kClsidDDDataModel, IID_IClassFactory,
+                             reinterpret_cast<void**>(factory.GetAddressOf())), S_OK);
+    EXPECT_EQ(canUnload(), S_FALSE);
+    ComPtr<IDDDataModel> model;
+    ASSERT_EQ(factory->CreateInstance(nullptr, __uuidof(IDDDataModel), reinterpret_cast<void**>(model.GetAddressOf())),
+              S_OK);
+    void* aggregated = reinterpret_cast<void*>(1);
+    EXPECT_EQ(factory->CreateInstance(model.Get(), IID_IUnknown, &aggregated), CLASS_E_NOAGGREGATION);
+    EXPECT_EQ(aggregated, nullptr);
+    EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    factory.Reset();
+    model.Reset();
+    EXPECT_EQ(canUnload(), S_FALSE) << "locked";
+    ComPtr<IClassFactory> again;
+    ASSERT_EQ(getClassObject(zrk::kClsidDDDataModel, IID_IClassFactory,
+                             reinterpret_cast<void**>(again.GetAddressOf())), S_OK);
+    EXPECT_EQ(again->LockServer(FALSE), S_OK);
+    again.Reset();
+    EXPECT_EQ(canUnload(), S_OK);
+}
+
+// --- registration ------------------------------------------------------------------------------
+
+TEST(Server, RegistersClassesAndLibraryAndRemovesThem) {
+    Module m;
+    ASSERT_TRUE(m.handle);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(m.handle, path, MAX_PATH);
+    auto registerServer = m.get<DllFunction>("DllRegisterServer");
+    auto unregisterServer = m.get<DllFunction>("DllUnregisterServer");
+
+    ASSERT_EQ(unregisterServer(), S_OK);
+    const std::wstring kernelKey = L"CLSID\\" + guidText(zrk::kClsidKernelInformation);
+    const std::wstring modelKey = L"CLSID\\" + guidText(zrk::kClsidDDDataModel);
+    EXPECT_EQ(registryText(kernelKey + L"\\InprocServer32", nullptr), L"<missing>");
+    ComPtr<ITypeLib> lib;
+    EXPECT_TRUE(FAILED(LoadRegTypeLib(zrk::kLibId, 1, 0, 0, lib.GetAddressOf())));
+    HRESULT created = E_FAIL;
+    createAs<IDDDataModel>(zrk::kClsidDDDataModel, &created);
+    EXPECT_EQ(created, REGDB_E_CLASSNOTREG);
+    EXPECT_EQ(unregisterServer(), S_OK) << "unregistering twice";
+
+    ASSERT_EQ(registerServer(), S_OK);
+    for (const auto& key : {kernelKey, modelKey}) {
+        EXPECT_EQ(registryText(key + L"\\InprocServer32", nullptr), path);
+        EXPECT_EQ(registryText(key + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
+        EXPECT_EQ(registryText(key + L"\\TypeLib", nullptr), guidText(zrk::kLibId));
+    }
+    EXPECT_EQ(LoadRegTypeLib(zrk::kLibId, 1, 0, 0, lib.GetAddressOf()), S_OK);
+    EXPECT_TRUE(createAs<IDDDataModel>(zrk::kClsidDDDataModel));
+}
+
+// --- type library --------------------------------------------------------------------------------
+
+TEST(Server, TypeLibraryDescribesTwoClassesWithEmptyDefaultInterfaces) {
+    ComPtr<ITypeLib> lib;
+    ASSERT_EQ(LoadTypeLibEx(kDll, REGKIND_NONE, lib.GetAddressOf()), S_OK);
+    TLIBATTR* la = nullptr;
+    ASSERT_EQ(lib->GetLibAttr(&la), S_OK);
+    EXPECT_TRUE(IsEqualGUID(la->guid, zrk::kLibId));
+    EXPECT_EQ(la->wMajorVerNum, 1);
+    EXPECT_EQ(la->wMinorVerNum, 0);
+    EXPECT_EQ(la->lcid, 0u);
+    lib->ReleaseTLibAttr(la);
+    ASSERT_EQ(lib->GetTypeInfoCount(), 4u);
+
+    struct Expected {
+        const wchar_t* name;
+        TYPEKIND kind;
+        GUID guid;
+    } expected[] = {
+        {L"_KernelInformation", TKIND_DISPATCH, zrk::kIidKernelInformationDefault},
+        {L"KernelInformation", TKIND_COCLASS, zrk::kClsidKernelInformation},
+        {L"_DDDataModel", TKIND_DISPATCH, zrk::kIidDDDataModelDefault},
+        {L"DDDataModel", TKIND_COCLASS, zrk::kClsidDDDataModel},
+    };
+    const IID hostInterfaces[] = {__uuidof(IKernelInformation), __uuidof(IDDDataModel)};
+    for (UINT i = 0; i < 4; ++i) {
+        ComPtr<ITypeInfo> info;
+        ASSERT_EQ(lib->GetTypeInfo(i, info.GetAddressOf()), S_OK);
+        BSTR name = nullptr;
+        info->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+        EXPECT_STREQ(name, expected[i].name);
+        SysFreeString(name);
+        TYPEATTR* ta = nullptr;
+        ASSERT_EQ(info->GetTypeAttr(&ta), S_OK);
+        EXPECT_EQ(ta->typekind, expected[i].kind) << i;
+        EXPECT_TRUE(IsEqualGUID(ta->guid, expected[i].guid)) << i;
+        EXPECT_EQ(ta->wMajorVerNum, 1);
+        if (ta->typekind == TKIND_DISPATCH) {
+            // The dispatch half lists only what IUnknown and IDispatch bring; the interface half
+            // has no function of its own.
+            EXPECT_EQ(ta->cFuncs, 7);
+            HREFTYPE half = 0;
+            ASSERT_EQ(info->GetRefTypeOfImplType(-1, &half), S_OK);
+            ComPtr<ITypeInfo> vtable;
+            ASSERT_EQ(info->GetRefTypeInfo(half, vtable.GetAddressOf()), S_OK);
+            TYPEATTR* va = nullptr;
+            ASSERT_EQ(vtable->GetTypeAttr(&va), S_OK);
+            EXPECT_EQ(va->typekind, TKIND_INTERFACE);
+            EXPECT_EQ(va->cFuncs, 0);
+            vtable->ReleaseTypeAttr(va);
+            const WORD flags = TYPEFLAG_FDUAL | TYPEFLAG_FHIDDEN | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FDISPATCHABLE;
+            EXPECT_EQ(ta->wTypeFlags & flags, flags);
+        } else {
+            EXPECT_TRUE(ta->wTypeFlags & TYPEFLAG_FCANCREATE);
+            ASSERT_EQ(ta->cImplTypes, 2);
+            INT implFlags = 0;
+            info->GetImplTypeFlags(0, &implFlags);
+            EXPECT_TRUE(implFlags & IMPLTYPEFLAG_FDEFAULT);
+            // The second implemented interface is the host's, resolved through its library.
+            HREFTYPE ref = 0;
+            ASSERT_EQ(info->GetRefTypeOfImplType(1, &ref), S_OK);
+            ComPtr<ITypeInfo> host;
+            ASSERT_EQ(info->GetRefTypeInfo(ref, host.GetAddressOf()), S_OK);
+            TYPEATTR* ha = nullptr;
+            ASSERT_EQ(host->GetTypeAttr(&ha), S_OK);
+            EXPECT_TRUE(IsEqualGUID(ha->guid, hostInterfaces[i / 2]));
+            host->ReleaseTypeAttr(ha);
+        }
+        info->ReleaseTypeAttr(ta);
+    }
+}
+
+// --- resources -----------------------------------------------------------------------------------
+
+TEST(Server, CarriesItsResources) {
+    HMODULE m = LoadLibraryExW(kDll, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(m);
+    struct IidResource {
+        const wchar_t* type;
+        GUID iid;
+    } iids[] = {{L"_IID_DDDATAMODEL", zrk::kIidDDDataModelDefault},
+                {L"_IID_KERNELINFORMATION", zrk::kIidKernelInformationDefault}};
+    for (const auto& r : iids) {
+        HRSRC res = FindResourceExW(m, r.type, MAKEINTRESOURCEW(1), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
+        ASSERT_TRUE(res) << r.type;
+        ASSERT_EQ(SizeofResource(m, res), 20u);
+        const BYTE* bytes = static_cast<const BYTE*>(LockResource(LoadResource(m, res)));
+        EXPECT_EQ(bytes[0], 0x10);
+        EXPECT_EQ(bytes[1] | bytes[2] | bytes[3], 0);
+        EXPECT_EQ(memcmp(bytes + 4, &r.iid, 16), 0) << r.type;
+    }
+    EXPECT_TRUE(FindResourceExW(m, L"TYPELIB", MAKEINTRESOURCEW(1), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)));
+
+    // Icon groups: 100 with one 32x32 16-colour image, 101 with a 32x32 and a 16x16 one.
+    struct GroupEntry {
+        BYTE width, height, colours, reserved;
+        WORD planes, bits;
+        DWORD size;
+        WORD id;
+    };
+    struct Group {
+        int id;
+        std::vector<GroupEntry> entries;
+    } groups[] = {{100, {{32, 32, 16, 0, 1, 4, 744, 1}}},
+                  {101, {{32, 32, 16, 0, 1, 4, 744, 2}, {16, 16, 16, 0, 1, 4, 296, 3}}}};
+    for (const auto& g : groups) {
+        HRSRC res = FindResourceExW(m, RT_GROUP_ICON, MAKEINTRESOURCEW(g.id), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+        ASSERT_TRUE(res) << g.id;
+        const BYTE* dir = static_cast<const BYTE*>(LockResource(LoadResource(m, res)));
+        WORD count = *reinterpret_cast<const WORD*>(dir + 4);
+        ASSERT_EQ(count, g.entries.size());
+        for (WORD i = 0; i < count; ++i) {
+            const BYTE* e = dir + 6 + 14 * i;
+            const auto& x = g.entries[i];
+            EXPECT_EQ(e[0], x.width);
+            EXPECT_EQ(e[1], x.height);
+            EXPECT_EQ(e[2], x.colours);
+            EXPECT_EQ(*reinterpret_cast<const WORD*>(e + 4), x.planes);
+            EXPECT_EQ(*reinterpret_cast<const WORD*>(e + 6), x.bits);
+            EXPECT_EQ(*reinterpret_cast<const DWORD*>(e + 8), x.size);
+            EXPECT_EQ(*reinterpret_cast<const WORD*>(e + 12), x.id);
+            HRSRC image = FindResourceW(m, MAKEINTRESOURCEW(x.id), RT_ICON);
+            ASSERT_TRUE(image);
+            EXPECT_EQ(SizeofResource(m, image), x.size);
+        }
+    }
+
+    wchar_t text[32] = {};
+    EXPECT_EQ(LoadStringW(m, 1000, text, 32), 7);
+    EXPECT_STREQ(text, L"QWLVART");
+    FreeLibrary(m);
+}
+
+TEST(Server, VersionBlockHasTheFixedPartAndStrings) {
+    wchar_t path[MAX_PATH] = {};
+    HMODULE m = LoadLibraryW(kDll);
+    ASSERT_TRUE(m);
+    GetModuleFileNameW(m, path, MAX_PATH);
+    FreeLibrary(m);
+    DWORD handle = 0;
+    DWORD size = GetFileVersionInfoSizeW(path, &handle);
+    ASSERT_GT(size, 0u);
+    std::vector<BYTE> block(size);
+    ASSERT_TRUE(GetFileVersionInfoW(path, 0, size, block.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT len = 0;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &len));
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(4, 1));
+    EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(3, 124));
+    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(4, 1));
+    EXPECT_EQ(fixed->dwProductVersionLS, MAKELONG(124, 0));
+    EXPECT_EQ(fixed->dwFileFlagsMask, 0u);
+    EXPECT_EQ(fixed->dwFileFlags, 0u);
+    EXPECT_EQ(fixed->dwFileOS, 4u);
+    EXPECT_EQ(fixed->dwFileType, 2u);
+    EXPECT_EQ(fixed->dwFileSubtype, 0u);
+    WORD* translation = nullptr;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &len));
+    EXPECT_EQ(translation[0], 0x0409);
+    EXPECT_EQ(translation[1], 1200);
+    const std::pair<const wchar_t*, const wchar_t*> strings[] = {
+        {L"CompanyName", L"Castrel"},
+        {L"ProductName", L"X52 V07.01"},
+        {L"FileVersion", L"1.04.0124"},
+        {L"ProductVersion", L"1.4.124.3"},
+        {L"InternalName", L"ZRKQWLV90537402"},
+        {L"OriginalFilename", L"ZRKQWLV90537402.dll"},
+        {L"OLESelfRegister", L""},
+    };
+    for (const auto& [key, value] : strings) {
+        wchar_t* text = nullptr;
+        std::wstring query = std::wstring(L"\\StringFileInfo\\040904B0\\") + key;
+        ASSERT_TRUE(VerQueryValueW(block.data(), query.c_str(), reinterpret_cast<void**>(&text), &len)) << key;
+        EXPECT_STREQ(text, value) << key;
+    }
+}
+
+// --- identification -----------------------------------------------------------------------------
+
+class Identification : public testing::Test {
+protected:
+    ComPtr<IKernelInformation> info = createAs<IKernelInformation>(zrk::kClsidKernelInformation);
+};
+
+TEST_F(Identification, AnswersItsConstants) {
+    ASSERT_TRUE(info);
+    using Getter = HRESULT (STDMETHODCALLTYPE IKernelInformation::*)(BSTR*);
+    const std::pair<Getter, const wchar_t*> cases[] = {
+        {&IKernelInformation::get_ManufacturerName, L"BREVOLANT"},
+        {&IKernelInformation::get_DeviceName, L"X52 V07.01"},
+        {&IKernelInformation::get_DeviceDescription, L"Temperature"},
+        {&IKernelInformation::get_ExternalHelpFile, L""},
+        {&IKernelInformation::get_ServerName, L"ZRKQWLV90537402.dll"},
+        {&IKernelInformation::get_GetLocalVersion, L" 1.4.124.3"},
+    };
+    for (const auto& [getter, value] : cases) {
+        Bstr s;
+        EXPECT_EQ((info.Get()->*getter)(&s.s), S_OK);
+        ASSERT_TRUE(s.s) << "never the null string: " << testing::PrintToString(std::wstring(value));
+        EXPECT_EQ(s.str(), value);
+    }
+}
+
+TEST_F(Identification, StandardMenuEntriesByMenuId) {
+    ASSERT_TRUE(info);
+    const std::pair<LONG, const wchar_t*> cases[] = {
+        {1, L"upload_variables"}, {2, L"upload_variables"}, {3, L"root_menu"},
+        {4, L"__ZRK__process_variables"}, {5, L"__ZRK__process_variables"}, {6, L"__ZRK__status_display"},
+        {7, L""}, {8, L""}, {9, L""}, {10, L""}, {11, L""},
+        {0, nullptr}, {-1, nullptr}, {12, nullptr}, {0x7FFFFFFF, nullptr}, {LONG(0x80000000), nullptr},
+    };
+    for (const auto& [id, value] : cases) {
+        Bstr s;
+        EXPECT_EQ(info->get_StdMenuEntry(id, &s.s), S_OK);
+        if (!value) {
+            EXPECT_EQ(s.s, nullptr) << id;
+        } else {
+            ASSERT_TRUE(s.s) << id;
+            EXPECT_EQ(s.str(), value) << id;
+        }
+    }
+    for (LONG index : {0, 1, -5, 99}) {
+        Bstr s;
+        EXPECT_EQ(info->get_ExtMenuEntry(index, &s.s), S_OK);
+        EXPECT_EQ(s.s, nullptr);
+    }
+}
+
+TEST_F(Identification, ExtendedMenuDescriptionTouchesNothing) {
+    ASSERT_TRUE(info);
+    LONG app = 42;
+    BSTR name = SysAllocString(L"n");
+    BSTR description = nullptr;
+    EXPECT_EQ(info->GetExtMenuDescription(7, &app, &name, &description), S_OK);
+    EXPECT_EQ(app, 42);
+    EXPECT_STREQ(name, L"n");
+    EXPECT_EQ(description, nullptr);
+    SysFreeString(name);
+}
+
+TEST_F(Identification, ServerPathIsTheFolderOfTheComponentFile) {
+    ASSERT_TRUE(info);
+    Bstr folder;
+    ASSERT_EQ(info->get_ServerPath(&folder.s), S_OK);
+    HMODULE m = GetModuleHandleW(kDll);
+    ASSERT_TRUE(m);
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(m, path, MAX_PATH);
+    std::wstring expected(path);
+    expected.resize(expected.find_last_of(L'\\'));
+    EXPECT_EQ(folder.str(), expected);
+}
+
+TEST_F(Identification, IconsAreNewPicturesOfTheIconGroups) {
+    ASSERT_TRUE(info);
+    ComPtr<IPictureDisp> first, second, manufacturer;
+    ASSERT_EQ(info->get_DeviceIcon(first.GetAddressOf()), S_OK);
+    ASSERT_EQ(info->get_DeviceIcon(second.GetAddressOf()), S_OK);
+    ASSERT_EQ(info->get_ManufacturerIcon(manufacturer.GetAddressOf()), S_OK);
+    EXPECT_NE(first.Get(), second.Get());
+    for (auto* p : {first.Get(), second.Get(), manufacturer.Get()}) {
+        ComPtr<IPicture> picture;
+        ASSERT_EQ(p->QueryInterface(IID_IPicture, reinterpret_cast<void**>(picture.GetAddressOf())), S_OK);
+        SHORT type = 0;
+        picture->get_Type(&type);
+        EXPECT_EQ(type, PICTYPE_ICON);
+        OLE_HANDLE handle = 0;
+        picture->get_Handle(&handle);
+        EXPECT_NE(handle, 0u);
+    }
+}
+
+TEST_F(Identification, NullResultPointersFailWithoutCrashing) {
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->get_DeviceName(nullptr), E_POINTER);
+    EXPECT_EQ(info->get_StdMenuEntry(1, nullptr), E_POINTER);
+    EXPECT_EQ(info->get_DeviceIcon(nullptr), E_POINTER);
+    EXPECT_EQ(info->get_ServerPath(nullptr), E_POINTER);
+}
+
+// Every operation through IDispatch reaches the same answer as through the table.
+TEST_F(Identification, DispatchCallsReachTheSameOperations) {
+    ASSERT_TRUE(info);
+    ComPtr<IDispatch> disp;
+    ASSERT_EQ(info.As(&disp), S_OK);
+    struct Case {
+        const wchar_t* name;
+        DISPID id;
+        LONG argument;  // -100: none
+        const wchar_t* expected;
+    } cases[] = {
+        {L"ManufacturerName", 0x68030008, -100, L"BREVOLANT"},
+        {L"DeviceName", 0x68030006, -100, L"X52 V07.01"},
+        {L"DeviceDescription", 0x68030005, -100, L"Temperature"},
+        {L"ExternalHelpFile", 0x68030004, -100, L""},
+        {L"StdMenuEntry", 0x68030003, 3, L"root_menu"},
+        {L"ServerName", 0x68030000, -100, L"ZRKQWLV90537402.dll"},
+        {L"GetLocalVersion", 0x6803000B, -100, L" 1.4.124.3"},
+    };
+    for (const auto& c : cases) {
+        DISPID id = 0;
+        LPOLESTR name = const_cast<LPOLESTR>(c.name);
+        ASSERT_EQ(disp->GetIDsOfNames(IID_NULL, &name, 1, 0, &id), S_OK) << c.name;
+        EXPECT_EQ(id, c.id) << c.name;
+        VARIANT arg;
+        VariantInit(&arg);
+        arg.vt = VT_I4;
+        arg.lVal = c.argument;
+        DISPPARAMS params{c.argument == -100 ? nullptr : &arg, nullptr, c.argument == -100 ? 0u : 1u, 0};
+        VARIANT result;
+        VariantInit(&result);
+        ASSERT_EQ(disp->Invoke(c.id, IID_NULL, 0, DISPATCH_PROPERTYGET, &params, &result, nullptr, nullptr), S_OK)
+            << c.name;
+        ASSERT_EQ(result.vt, VT_BSTR);
+        EXPECT_STREQ(result.bstrVal, c.expected);
+        VariantClear(&result);
+    }
+    VARIANT result;
+    VariantInit(&result);
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    ASSERT_EQ(disp->Invoke(0x68030007, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr), S_OK);
+    EXPECT_EQ(result.vt, VT_DISPATCH);
+    VariantClear(&result);
+    EXPECT_EQ(disp->Invoke(0x12345, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr, nullptr),
+              DISP_E_MEMBERNOTFOUND);
+}
+
+}  // namespace
