@@ -365,9 +365,15 @@ TEST_F(DispatchTest, EveryOperationIsReachedThroughIDispatch) {
         VariantInit(&result);
         EXPECT_EQ(disp->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK)
             << names[position - 1];
-        if (position == 2) EXPECT_EQ(fresh.model->items->items.size(), 114u);
-        if (position == 21 || position == 23) EXPECT_EQ(result.vt, VT_BOOL);
-        if (position == 1) EXPECT_EQ(result.vt, VT_DISPATCH);
+        if (position == 2) {
+            EXPECT_EQ(fresh.model->items->items.size(), 114u);
+        }
+        if (position == 21 || position == 23) {
+            EXPECT_EQ(result.vt, VT_BOOL);
+        }
+        if (position == 1) {
+            EXPECT_EQ(result.vt, VT_DISPATCH);
+        }
         VariantClear(&result);
         for (auto& v : args)
             if (!(v.vt & VT_BYREF)) VariantClear(&v);
