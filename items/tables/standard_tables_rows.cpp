@@ -2,15 +2,10 @@
 // in the order in which they are added to the host's type object.
 
 #include "items/tables/code_tables.h"
+#include "items/tables/common_rows.h"
 
 namespace tables {
 namespace {
-
-// The four closing rows shared by the code tables; none of them has a help.
-constexpr const wchar_t kNotUsed[] = L"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai";
-constexpr const wchar_t kNone[] = L"None|fr|Néant|de|Kein|kt|nasi";
-constexpr const wchar_t kUnknown[] = L"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn";
-constexpr const wchar_t kSpecial[] = L"Spcl|fr|Spécial|de|Sonder|kt|supesyaru";
 
 // Transfer functions of the measured value.
 constexpr EnumRow kTransferFunctionRows[] = {

@@ -1,0 +1,18 @@
+#pragma once
+// The two shared procedures that every variable builder runs before it sets its own
+// flags. Kernel and ComponentModel are accepted in the builders' form and not used. A failed host
+// call throws HostError and ends the procedure (and the builder) at once.
+
+#include <ZRKHartComps.h>
+
+namespace zrk {
+
+// IClassFlags.SetFlag(i, false) for i = 0, 1, ... 12, in ascending order, on the set that
+// *ClassFlags refers to at each call; the set is neither replaced nor released.
+void ClearClassFlags(IDDKernel* Kernel, IComponentModel* ComponentModel, IClassFlags** ClassFlags);
+
+// IVarAttrs.SetHandling(HANDLING_WRITE, false), then IVarAttrs.SetHandling(HANDLING_READ, false),
+// on *Obj; Obj is neither replaced nor released.
+void ClearHandlingFlags(IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj);
+
+}  // namespace zrk

@@ -1,0 +1,106 @@
+// The enumeration and bit-enumeration players.
+
+#include "items/enumeration.h"
+
+#include "items/copy_enum.h"
+#include "items/variable.h"
+
+namespace zrk {
+namespace {
+
+// The row's own description, or the one copied from the source table (a null source with a
+// copied row is a fault of the data).
+Bstr description(VarBuild& build, const wchar_t* text, long value, const wchar_t* source) {
+    if (text) return Bstr(text);
+    if (!source) DataFault();
+    return CopyEnumDescription(build.kernel(), source, value);
+}
+
+ComPtr<IStatusClass> statusClassOf(IBitEnumValue* bit) {
+    ComPtr<IStatusClass> status;
+    check(bit->GetStatusClass(status.GetAddressOf()));
+    need(status);
+    return status;
+}
+
+// Steps 8 to 11.
+void playStatusClass(IBitEnumValue* bit, const StatusClassSpec& spec) {
+    {
+        ComPtr<IStatusClass> created = create<IStatusClass>(CLSID_StatusClass);
+        check(bit->SetStatusClass(created.Get()));
+    }
+    {
+        ComPtr<IStatusClass> status = statusClassOf(bit);
+        ComPtr<IOutputClassList> list = create<IOutputClassList>(CLSID_OutputClassList);
+        check(status->SetOutputClasses(list.Get()));
+    }
+    for (long flag : spec.flags) {
+        long index = flag;
+        check(statusClassOf(bit)->SetFlag(&index, VARIANT_TRUE));
+    }
+    ComPtr<IOutputClass> output;  // held until the next one is created or the list is complete
+    for (const OutputClassSpec& out : spec.outputs) {
+        output = create<IOutputClass>(CLSID_OutputClass);
+        check(output->SetKind(out.kind));
+        long manual = OUTPUT_FLAG_MANUAL;
+        check(output->SetFlag(&manual, out.manual ? VARIANT_TRUE : VARIANT_FALSE));
+        long bad = OUTPUT_FLAG_BAD;
+        check(output->SetFlag(&bad, out.bad ? VARIANT_TRUE : VARIANT_FALSE));
+        ComPtr<IStatusClass> status = statusClassOf(bit);
+        ComPtr<IOutputClassList> list;
+        check(status->GetOutputClasses(list.GetAddressOf()));
+        check(need(list)->Add(output.GetAddressOf()));
+    }
+}
+
+}  // namespace
+
+void PlayEnumerator(VarBuild& build, const EnumRow& row, const wchar_t* source) {
+    ComPtr<IEnumValue> enumerator = create<IEnumValue>(CLSID_EnumValue);
+    check(enumerator->SetValue(row.value));
+    {
+        Bstr text = description(build, row.description, row.value, source);
+        check(enumerator->SetDescription(text.get()));
+    }
+    {
+        if (!row.help) DataFault();
+        Bstr help(row.help);
+        check(enumerator->SetHelp(help.get()));
+    }
+    check(build.type()->AddEnum(row.value, enumerator.GetAddressOf()));
+}
+
+void PlayEnumeration(VarBuild& build, const Enumeration& list) {
+    long largest = list.largest;
+    check(build.type()->SetLargestEnumValue(&largest));
+    for (const EnumRow& row : list.rows) PlayEnumerator(build, row, list.source);
+}
+
+void PlayBitEnumerator(VarBuild& build, const BitRow& row, const wchar_t* source) {
+    ComPtr<IBitEnumValue> bit = create<IBitEnumValue>(CLSID_BitEnumValue);
+    check(bit->SetValue(row.value));
+    {
+        Bstr text = description(build, row.description, row.value, source);
+        check(bit->SetDescription(text.get()));
+    }
+    {
+        if (!row.help) DataFault();
+        Bstr help(row.help);
+        check(bit->SetHelp(help.get()));
+    }
+    check(bit->SetActions(static_cast<IItemRef*>(nullptr)));
+    check(bit->SetClass(static_cast<IClassFlags*>(nullptr)));
+    if (row.status)
+        playStatusClass(bit.Get(), *row.status);
+    else
+        check(bit->SetStatusClass(static_cast<IStatusClass*>(nullptr)));
+    check(build.type()->AddBitEnum(row.value, bit.GetAddressOf()));
+}
+
+void PlayBitEnumeration(VarBuild& build, const BitEnumeration& list) {
+    long largest = list.largest;
+    check(build.type()->SetLargestBitValue(&largest));
+    for (const BitRow& row : list.rows) PlayBitEnumerator(build, row, list.source);
+}
+
+}  // namespace zrk

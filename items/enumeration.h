@@ -1,0 +1,102 @@
+#pragma once
+// Enumerations and bit enumerations: the data of an enumerated or
+// bit-enumerated type block and the players that emit its host calls.
+//
+// An enumeration is its largest value and its rows (items/enum_rows.h), added in the order of the
+// list. A bit enumeration is its largest bit and its bit rows, each with an optional status class
+// (flags and output classes). The largest value is data, not computed: it is the greatest value
+// over every branch the description gives, which a list built at run time may not show.
+//
+// Copied texts: a row whose description is nullptr takes, at every build, the
+// description of the enumerator with the same value in the list's `source` code table
+// (CopyEnumDescription, items/copy_enum.h). Its help is what the row gives (always L"" in this
+// description). A row with a description of its own never reads the source.
+//
+// The players run inside a variable build (VarBuild, items/variable.h): every call on the type
+// object is made on a reference fetched anew with IVarAttrs.GetType and released right after.
+// A failed host call throws HostError; every object the player holds is released on the way out.
+
+#include <cstddef>
+#include <span>
+
+#include "items/enum_rows.h"
+
+namespace zrk {
+
+class VarBuild;
+
+// Status-class flags (IStatusClass.SetFlag).
+enum StatusFlag : long {
+    STATUS_HARDWARE = 0,
+    STATUS_SOFTWARE = 1,
+    STATUS_PROCESS = 2,
+    STATUS_MODE = 3,
+    STATUS_DATA = 4,
+    STATUS_MISC = 5,
+    STATUS_EVENT = 6,
+    STATUS_STATE = 7,
+    STATUS_SELF_CORRECTING = 8,
+    STATUS_CORRECTABLE = 9,
+    STATUS_UNCORRECTABLE = 10,
+    STATUS_SUMMARY = 11,
+    STATUS_DETAIL = 12,
+    STATUS_MORE = 13,
+    STATUS_COMM_ERROR = 14,
+    STATUS_IGNORE_IN_TEMPORARY_MASTER = 15,
+};
+
+// Output-class kinds (IOutputClass.SetKind) and flags (IOutputClass.SetFlag).
+enum OutputKind : long { OUTPUT_DV = 0, OUTPUT_TV = 1, OUTPUT_AO = 2, OUTPUT_ALL = 3 };
+enum OutputFlag : long { OUTPUT_FLAG_MANUAL = 0, OUTPUT_FLAG_BAD = 1 };
+
+// An enumerated type's list: SetLargestEnumValue(largest), then one new EnumValue per row.
+struct Enumeration {
+    long largest = 0;
+    EnumRows rows{};
+    const wchar_t* source = nullptr;  // code table of the rows whose description is nullptr
+};
+
+// One output class of a status class: kind, then OUTPUT_FLAG_MANUAL, then OUTPUT_FLAG_BAD.
+struct OutputClassSpec {
+    long kind;
+    bool manual;
+    bool bad;
+};
+
+// A bit's status class: its flags (set true in this order) and its output classes (added in this
+// order). Every status class receives a new, empty output-class list first.
+struct StatusClassSpec {
+    std::span<const long> flags{};
+    std::span<const OutputClassSpec> outputs{};
+};
+
+// One bit enumerator. `status` nullptr: SetStatusClass receives a null reference and no status
+// class or output-class list is created. `description` nullptr: copied (see above).
+struct BitRow {
+    long value;
+    const wchar_t* description;
+    const wchar_t* help;  // L"" where the bit has none, never nullptr
+    const StatusClassSpec* status = nullptr;
+};
+
+// A bit-enumerated type's list: SetLargestBitValue(largest), then one new BitEnumValue per row.
+struct BitEnumeration {
+    long largest = 0;
+    std::span<const BitRow> rows{};
+    const wchar_t* source = nullptr;  // code table of the rows whose description is nullptr
+};
+
+// IVarType.SetLargestEnumValue, then PlayEnumerator for each row in order.
+void PlayEnumeration(VarBuild& build, const Enumeration& list);
+// One enumerator: new EnumValue; SetValue; [CopyEnumDescription]; SetDescription; SetHelp;
+// GetType + AddEnum(value, enumerator). `source` serves a row whose description is nullptr.
+void PlayEnumerator(VarBuild& build, const EnumRow& row, const wchar_t* source = nullptr);
+
+// IVarType.SetLargestBitValue, then PlayBitEnumerator for each row in order.
+void PlayBitEnumeration(VarBuild& build, const BitEnumeration& list);
+// One bit enumerator: new BitEnumValue; SetValue;
+// [CopyEnumDescription]; SetDescription; SetHelp; SetActions(null); SetClass(null); the status
+// class (or SetStatusClass(null)); GetType + AddBitEnum(value, bit enumerator).
+void PlayBitEnumerator(VarBuild& build, const BitRow& row, const wchar_t* source = nullptr);
+
+}  // namespace zrk

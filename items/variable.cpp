@@ -1,0 +1,165 @@
+// The variable player: the blocks of a VarSpec, in its order.
+
+#include "items/variable.h"
+
+namespace zrk {
+
+VarBuild::VarBuild(const VarSpec& spec, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj)
+    : spec_(spec), kernel_(Kernel), model_(ComponentModel), obj_(Obj) {}
+
+IVarAttrs* VarBuild::obj() const {
+    return need(*need(obj_));
+}
+
+ComPtr<IVarType> VarBuild::type() const {
+    ComPtr<IVarType> type;
+    check(obj()->GetType(type.GetAddressOf()));
+    need(type);
+    return type;
+}
+
+ComPtr<IClassFlags> VarBuild::classFlags() const {
+    ComPtr<IClassFlags> flags;
+    check(obj()->GetClassFlags(flags.GetAddressOf()));
+    need(flags);
+    return flags;
+}
+
+[[noreturn]] void DataFault() {
+    throw HostError{E_UNEXPECTED};
+}
+
+namespace {
+
+void setText(HRESULT (STDMETHODCALLTYPE IVarAttrs::*op)(BSTR), VarBuild& build, const wchar_t* text) {
+    if (!text) DataFault();
+    Bstr value(text);
+    check((build.obj()->*op)(value.get()));
+}
+
+void playClasses(VarBuild& build) {
+    {
+        ComPtr<IClassFlags> flags = build.classFlags();
+        ClearClassFlags(build.kernel(), build.model(), flags.GetAddressOf());
+    }
+    for (long flag : build.spec().classes) {
+        long index = flag;
+        check(build.classFlags()->SetFlag(&index, VARIANT_TRUE));
+    }
+}
+
+void playHandling(VarBuild& build) {
+    ClearHandlingFlags(build.kernel(), build.model(), build.objRef());
+    for (long flag : build.spec().handling) {
+        long index = flag;
+        check(build.obj()->SetHandling(&index, VARIANT_TRUE));
+    }
+}
+
+void setFormat(HRESULT (STDMETHODCALLTYPE IVarType::*op)(BSTR*), VarBuild& build, const wchar_t* format) {
+    if (!format) DataFault();
+    Bstr value(format);
+    check((build.type().Get()->*op)(value.ref()));
+}
+
+void setLimit(HRESULT (STDMETHODCALLTYPE IVarType::*op)(long*, VARIANT*), VarBuild& build, const Number& number) {
+    Variant value;
+    VARIANT* v = value.get();
+    switch (number.vt) {
+    case VT_I2:
+        v->vt = VT_I2;
+        v->iVal = static_cast<SHORT>(number.whole);
+        break;
+    case VT_I4:
+        v->vt = VT_I4;
+        v->lVal = number.whole;
+        break;
+    case VT_R8:
+        v->vt = VT_R8;
+        v->dblVal = number.real;
+        break;
+    default:
+        DataFault();  // a limit without a value
+    }
+    long index = 0;
+    check((build.type().Get()->*op)(&index, v));
+}
+
+void playNumericDefaults(VarBuild& build) {
+    {
+        Variant one;
+        Variant::setI2(one.get(), 1);
+        check(build.type()->SetScalingFactor(one.get()));
+    }
+    setFormat(&IVarType::SetDisplayFormat, build, L"%G");
+    setFormat(&IVarType::SetEditFormat, build, L"%G");
+    short option = 0;
+    check(build.type()->SetArithmeticOption(&option));
+}
+
+void installFloatType(VarBuild& build) {
+    ComPtr<IVarType> floatType = create<IVarType>(CLSID_FloatType);
+    check(build.obj()->SetType(floatType.Get()));
+}
+
+}  // namespace
+
+void PlayTypeBlock(VarBuild& build, const TypeSpec& type) {
+    if (type.code < 0) DataFault();
+    if (type.code == TYPE_FLOAT) installFloatType(build);
+    {
+        long code = type.code;
+        check(build.type()->SetTypeCode(&code));
+    }
+    if (type.size != 0) {
+        short size = type.size;
+        check(build.type()->SetSize(&size));
+    }
+    switch (type.code) {
+    case TYPE_UNSIGNED_INTEGER:
+    case TYPE_FLOAT:
+        playNumericDefaults(build);
+        for (const TypeStep& step : type.steps) {
+            switch (step.kind) {
+            case TypeStep::DisplayFormat: setFormat(&IVarType::SetDisplayFormat, build, step.format); break;
+            case TypeStep::EditFormat: setFormat(&IVarType::SetEditFormat, build, step.format); break;
+            case TypeStep::MinValue: setLimit(&IVarType::SetMinValue, build, step.value); break;
+            case TypeStep::MaxValue: setLimit(&IVarType::SetMaxValue, build, step.value); break;
+            }
+        }
+        break;
+    case TYPE_ENUMERATED:
+        PlayEnumeration(build, type.enums);
+        break;
+    case TYPE_BIT_ENUMERATED:
+        PlayBitEnumeration(build, type.bits);
+        break;
+    default:
+        break;
+    }
+    if (type.after) type.after(build);
+}
+
+void PlayVariable(const VarSpec& spec, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj) {
+    VarBuild build(spec, Kernel, ComponentModel, Obj);
+    for (Block block : spec.order) {
+        switch (block) {
+        case Block::Validity:
+            if (!spec.validity) DataFault();
+            spec.validity(build);
+            break;
+        case Block::Help: setText(&IVarAttrs::SetHelp, build, spec.help); break;
+        case Block::Label: setText(&IVarAttrs::SetLabel, build, spec.label); break;
+        case Block::Unit: setText(&IVarAttrs::SetConstantUnit, build, spec.unit); break;
+        case Block::Classes: playClasses(build); break;
+        case Block::Handling: playHandling(build); break;
+        case Block::Type: PlayTypeBlock(build, spec.type); break;
+        case Block::EditActions:
+            if (!spec.editActions) DataFault();
+            spec.editActions(build);
+            break;
+        }
+    }
+}
+
+}  // namespace zrk
