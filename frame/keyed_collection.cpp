@@ -232,7 +232,7 @@ HRESULT KeyedCollection::_NewEnum(IUnknown** result) {
 
 ComPtr<IKeyedCollection> newKeyedCollection() {
     ComPtr<IKeyedCollection> c;
-    c.Attach(new KeyedCollection());
+    *c.GetAddressOf() = new KeyedCollection();  // takes over the new object's one reference
     return c;
 }
 

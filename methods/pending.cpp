@@ -5,13 +5,6 @@
 
 namespace zrk {
 
-void MethodAttrs_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
-void MethodAttrs_loop_test(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
-void MethodAttrs_leave_fixed_current_mode(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
-void MethodAttrs_scaled_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
-void MethodAttrs_return_to_normal(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
-void MethodAttrs_applied_rerange(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
-void MethodAttrs_warning_message(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
 void MethodAttrs_self_test(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
 void MethodAttrs_master_reset(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
 void MethodAttrs_AM_read_active_calibrator_mode(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
@@ -32,9 +25,7 @@ void MethodBody_dac_trim(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT
 void MethodBody_loop_test(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
 void MethodBody_leave_fixed_current_mode(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
 void MethodBody_scaled_dac_trim(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_return_to_normal(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
 void MethodBody_applied_rerange(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_warning_message(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
 void MethodBody_self_test(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
 void MethodBody_master_reset(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
 void MethodBody_AM_read_active_calibrator_mode(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}

@@ -300,6 +300,9 @@ TEST_F(DispatchTest, CompilerAttributesAreANewEmptyCollectionEachTime) {
     long count = -1;
     EXPECT_EQ(first->get_Count(&count), S_OK);
     EXPECT_EQ(count, 0);
+    // The host holds the only reference to each.
+    EXPECT_EQ(first->AddRef(), 2u);
+    EXPECT_EQ(first->Release(), 1u);
 }
 
 // Every operation through IDispatch, with the dispatch id of its position.

@@ -208,6 +208,9 @@ int attrs(const std::string& kindArg, const std::wstring& name) {
     HRESULT hr = host.compute(name, *a);
     for (auto& line : trace().lines()) print(line);
     print(std::string("status ") + status(hr));
+    // The locals tables the context was given are the host's now; letting them go releases what
+    // they hold, so that what is left is what the component itself still holds.
+    host.model->context->tables.clear();
     long left = outstanding();
     if (left != 0) std::fprintf(stderr, "ddprobe: the component still holds %ld references\n", left);
     return SUCCEEDED(hr) && left == 0 ? 0 : 1;
@@ -294,6 +297,9 @@ int run(const std::wstring& method, const std::string& scriptFile, bool inAbortA
                                                    &inAbort);
     for (auto& line : trace().lines()) print(line);
     print(std::string("status ") + status(hr));
+    // The locals tables the context was given are the host's now; letting them go releases what
+    // they hold, so that what is left is what the component itself still holds.
+    host.model->context->tables.clear();
     long left = outstanding();
     if (left != 0) std::fprintf(stderr, "ddprobe: the component still holds %ld references\n", left);
     return SUCCEEDED(hr) && left == 0 ? 0 : 1;

@@ -1,0 +1,138 @@
+#pragma once
+// Commands as data, and the one player that gives the host a command's attributes.
+//
+// A command is written as a constant Command: its HART number, its operation, the request and the
+// reply data items in wire order (the order of the description), and its response codes in
+// ascending value. Its builder is one line that plays it:
+//
+//   constexpr DataItem kReadMessageReply[] = {Var(L"response_code"), Var(L"device_status"),
+//                                             Var(L"message")};
+//   constexpr ResponseCode kReadMessageCodes[] = {{0, RC_SUCCESS, rc::kNoSpecificError}, ...};
+//   constexpr Command kReadMessage{12, OP_READ, {}, kReadMessageReply, kReadMessageCodes};
+//   void CmdAttrs_read_message(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+//       FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadMessage);
+//   }
+//
+// Data items (each also takes the qualifiers .Info() and .Index(); every INDEX item of the
+// description is an INFO item too):
+//   Var(L"device_id")               a variable, named by a new item reference (name, KIND_VARIABLE);
+//                                   mask 0 (MASK_NONE)
+//   Var(L"hardware_revision", 0xF8) ... with the mask of the bits it occupies in a shared byte
+//   Const(254)                      a constant byte of the message, a Variant Integer
+//   Member(L"dynamic_variables", ConstantIndex(1), L"DIGITAL_VALUE", {kUniversalLibrary, 668, 132})
+//                                   a member of the collection to which an element of an item
+//                                   array refers, resolved with ResolveArrayMember (items/references.h)
+//                                   while the item is built; accepts variables only. The index may
+//                                   also be a code variable's current value: CodeIndex(L"..._code").
+//
+// What the host receives, in this order (FillCommandAttrs):
+//   1. ICmdAttrs.SetNumber(number); ICmdAttrs.SetOperation(operation).
+//   2. A new Transaction; ITransaction.SetNumber(0). A new DataItemList; ITransaction.SetRequest.
+//   3. The request items from the LAST to the first: each built (below), then ITransaction.GetRequest
+//      (fetched anew for every item) and IDataItemList.Add(item, ADD_BEFORE_FIRST 1, 0). Inserting
+//      each before the first entry leaves the list in wire order.
+//   4. A new DataItemList; ITransaction.SetReply, also when there were no request items. The reply
+//      items from the last to the first, each added through ITransaction.GetReply likewise.
+//   5. ICmdAttrs.GetTransactions; ITransactionList.Add(the transaction).
+//   6. A new ResponseCodeList; ICmdAttrs.SetResponseCodes. For each code, in the order given: a new
+//      ResponseCode; SetValue, SetType, SetDescription (the whole text), SetHelp(""); then
+//      ICmdAttrs.GetResponseCodes (fetched anew) and IResponseCodeList.Add.
+// Building one data item: a new DataItem, then
+//   variable:  SetDataKind(DATA_REFERENCE); a new ItemRef, Init(name, KIND_VARIABLE); SetReference;
+//              SetMask(mask); SetInfoFlag(True) for INFO; SetIndexFlag(True) for INDEX.
+//   member:    SetDataKind(DATA_REFERENCE); ResolveArrayMember in place of the new ItemRef (its
+//              kernel calls, and a diagnostic report when it does not resolve, come at this point);
+//              SetReference with its result, an empty reference included; then as a variable.
+//   constant:  SetDataKind(DATA_CONSTANT); SetConstant(Variant Integer); the qualifiers, if any.
+//
+// The player adds to what the attribute object holds and clears nothing: a second run adds a second
+// transaction and installs a second response-code list. A failed host call ends it at once; what it
+// set before stays set (before step 5, the transaction is released without having been handed over).
+
+#include <ZRKHartComps.h>
+
+#include <span>
+
+#include "frame/com.h"
+#include "items/references.h"
+#include "items/response_codes.h"
+
+namespace zrk {
+
+// ICmdAttrs.SetOperation
+enum CommandOperation : long {
+    OP_READ = 0,
+    OP_WRITE = 1,
+    OP_COMMAND = 2,
+};
+
+// IDataItem.SetDataKind
+enum DataKind : long {
+    DATA_CONSTANT = 0,
+    DATA_REFERENCE = 1,
+};
+
+inline constexpr long MASK_NONE = 0;
+
+// One data item of a request or a reply.
+struct DataItem {
+    enum class Source { Variable, Member, Constant };
+
+    Source source = Source::Variable;
+    const wchar_t* variable = nullptr;  // Variable: the variable's name
+    ArrayMember member{};               // Member: the reference to resolve
+    short constant = 0;                 // Constant: the byte's value
+    long mask = MASK_NONE;              // Variable and Member only
+    bool info = false;                  // IDataItem.SetInfoFlag(True)
+    bool index = false;                 // IDataItem.SetIndexFlag(True), after the INFO call
+
+    constexpr DataItem Info() const {
+        DataItem d = *this;
+        d.info = true;
+        return d;
+    }
+    constexpr DataItem Index() const {
+        DataItem d = *this;
+        d.index = true;
+        return d;
+    }
+};
+
+constexpr DataItem Var(const wchar_t* name, long mask = MASK_NONE) {
+    DataItem d;
+    d.source = DataItem::Source::Variable;
+    d.variable = name;
+    d.mask = mask;
+    return d;
+}
+
+constexpr DataItem Const(short value) {
+    DataItem d;
+    d.source = DataItem::Source::Constant;
+    d.constant = value;
+    return d;
+}
+
+// A command data item accepts a variable alone.
+constexpr DataItem Member(const wchar_t* array, ArrayIndex index, const wchar_t* member, SourceLocation at,
+                          long mask = MASK_NONE) {
+    DataItem d;
+    d.source = DataItem::Source::Member;
+    d.member = {array, index, member, at, KindBit(KIND_VARIABLE), kMustBeVariableMessage};
+    d.mask = mask;
+    return d;
+}
+
+struct Command {
+    long number;                                // the HART command number
+    long operation;                             // CommandOperation
+    std::span<const DataItem> request;          // wire order
+    std::span<const DataItem> reply;            // wire order
+    std::span<const ResponseCode> responseCodes;  // ascending value
+};
+
+// Plays `command` onto the host's attribute object, as described above. Kernel and ComponentModel
+// serve the member references only.
+void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs* Obj, const Command& command);
+
+}  // namespace zrk

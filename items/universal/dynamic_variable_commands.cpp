@@ -1,0 +1,106 @@
+// Universal commands that read the dynamic variables and the primary variable's data: 1, 2, 3, 14
+// and 15. Their process data are members of the elements of dynamic_variables, resolved at every
+// build, so they name the variables of whichever transmitter variable is mapped at that moment.
+
+#include "frame/catalogue.h"
+#include "items/command.h"
+
+namespace zrk {
+namespace {
+
+// A member of dynamic_variables[element], with its place in the universal command library.
+constexpr DataItem Dynamic(short element, const wchar_t* member, int line, int column) {
+    return Member(L"dynamic_variables", ConstantIndex(element), member, {kUniversalLibrary, line, column});
+}
+
+constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
+constexpr ResponseCode kDeviceSpecificError{6, RC_MISC_ERROR, rc::kFieldDeviceSpecificError};
+constexpr ResponseCode kUpdateFail{8, RC_MISC_WARNING, rc::kUpdateFail};
+constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
+
+constexpr ResponseCode kReadCodes[] = {kSuccess, kDeviceSpecificError, kUpdateFail, kAccessRestricted};
+
+// 1
+constexpr DataItem kReadPvReply[] = {
+    Var(L"response_code"),
+    Var(L"device_status"),
+    Dynamic(1, L"DIGITAL_UNITS", 668, 94),
+    Dynamic(1, L"DIGITAL_VALUE", 668, 132),
+};
+constexpr Command kReadPv{1, OP_READ, {}, kReadPvReply, kReadCodes};
+
+// 2
+constexpr DataItem kReadPvCurrentAndPercentRangeReply[] = {
+    Var(L"response_code"),
+    Var(L"device_status"),
+    Dynamic(1, L"ANALOG_VALUE", 694, 94),
+    Dynamic(1, L"PERCENT_RANGE", 694, 131),
+};
+constexpr Command kReadPvCurrentAndPercentRange{2, OP_READ, {}, kReadPvCurrentAndPercentRangeReply, kReadCodes};
+
+// 3
+constexpr DataItem kReadDynamicVariablesAndPvCurrentReply[] = {
+    Var(L"response_code"),
+    Var(L"device_status"),
+    Dynamic(1, L"ANALOG_VALUE", 721, 64),
+    Dynamic(1, L"DIGITAL_UNITS", 722, 64),
+    Dynamic(1, L"DIGITAL_VALUE", 722, 102),
+    Dynamic(2, L"DIGITAL_UNITS", 723, 64),
+    Dynamic(2, L"DIGITAL_VALUE", 723, 102),
+    Dynamic(3, L"DIGITAL_UNITS", 724, 64),
+    Dynamic(3, L"DIGITAL_VALUE", 724, 102),
+    Dynamic(4, L"DIGITAL_UNITS", 725, 65),
+    Dynamic(4, L"DIGITAL_VALUE", 725, 104),
+};
+constexpr Command kReadDynamicVariablesAndPvCurrent{3, OP_READ, {}, kReadDynamicVariablesAndPvCurrentReply,
+                                                    kReadCodes};
+
+// 14
+constexpr DataItem kReadPvSensorInfoReply[] = {
+    Var(L"response_code"),
+    Var(L"device_status"),
+    Dynamic(1, L"SENSOR_SERIAL_NUMBER", 929, 64),
+    Dynamic(1, L"SENSOR_UNITS", 929, 109),
+    Dynamic(1, L"UPPER_SENSOR_LIMIT", 930, 64),
+    Dynamic(1, L"LOWER_SENSOR_LIMIT", 930, 107),
+    Dynamic(1, L"MINIMUM_SPAN", 931, 64),
+};
+constexpr ResponseCode kReadPvSensorInfoCodes[] = {kSuccess, kDeviceSpecificError, kAccessRestricted};
+constexpr Command kReadPvSensorInfo{14, OP_READ, {}, kReadPvSensorInfoReply, kReadPvSensorInfoCodes};
+
+// 15
+constexpr DataItem kReadPvOutputInfoReply[] = {
+    Var(L"response_code"),
+    Var(L"device_status"),
+    Dynamic(1, L"ALARM_CODE", 998, 64),
+    Dynamic(1, L"TRANSFER_FUNCTION", 998, 99),
+    Dynamic(1, L"RANGE_UNITS", 999, 64),
+    Dynamic(1, L"UPPER_RANGE_VALUE", 999, 100),
+    Dynamic(1, L"LOWER_RANGE_VALUE", 999, 142),
+    Dynamic(1, L"DAMPING_VALUE", 1000, 64),
+    Var(L"write_protect"),
+    Var(L"private_label_distributor"),
+};
+constexpr ResponseCode kReadPvOutputInfoCodes[] = {kSuccess};
+constexpr Command kReadPvOutputInfo{15, OP_READ, {}, kReadPvOutputInfoReply, kReadPvOutputInfoCodes};
+
+}  // namespace
+
+void CmdAttrs_read_pv(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadPv);
+}
+void CmdAttrs_read_pv_current_and_percent_range(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadPvCurrentAndPercentRange);
+}
+void CmdAttrs_read_dynamic_variables_and_pv_current(IDDKernel* Kernel, IComponentModel* ComponentModel,
+                                                    ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadDynamicVariablesAndPvCurrent);
+}
+void CmdAttrs_read_pv_sensor_info(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadPvSensorInfo);
+}
+void CmdAttrs_read_pv_output_info(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadPvOutputInfo);
+}
+
+}  // namespace zrk

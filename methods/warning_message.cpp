@@ -1,0 +1,36 @@
+// warning_message: the edit action of the dynamic-variable mapping variables, a warning to take the
+// loop out of automatic control before a value is sent.
+
+#include "frame/catalogue.h"
+#include "methods/frame.h"
+
+namespace zrk {
+namespace {
+
+constexpr const wchar_t* kWarning =
+    L"WARN-Remove loop from automatic control before sending. You may return loop to automatic control after "
+    L"sending."
+    L"|fr|ATTENTION- Sortir la boucle du mode automatique avant de transmettre."
+    L"|de|WARNUNG-Vor Senden die automatische Steuerung abschalten. Nach Senden autom. Steuerg. ev. wieder "
+    L"einschalten."
+    L"|kt|.b.WARN - .e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo "
+    L"syuuryousitara ru-puwo o-tokonntoro-runi modositekudasai.";
+
+enum : int { disp_string1, slen1 };
+constexpr LocalDecl kLocals[] = {
+    {L"disp_string1", LocalKind::Text, 126},
+    {L"slen1", LocalKind::Long},
+};
+
+}  // namespace
+
+void MethodBody_warning_message(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
+                                VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
+        f.Long(slen1) = 125;
+        f.SetLocalText(disp_string1, kWarning);
+        f.acknowledge(textOf(disp_string1), IDS_NONE);
+    });
+}
+
+}  // namespace zrk

@@ -1,0 +1,582 @@
+// The universal commands through ComputeCmdAttrs: every host call of each command, written from its
+// table row, the lists the host ends up with, rebuilds and failures of any host call.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cwchar>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/host/host.h"
+#include "tests/host/reference_fixtures.h"
+
+using namespace hosttest;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+namespace {
+
+// ---- the command table ----
+
+// One data item as a command row writes it: a variable (with a mask), a constant, or a member of
+// an element of dynamic_variables with its line and column in the universal command library.
+struct Item {
+    enum Kind { Variable, Constant, Member } kind;
+    std::wstring name;  // variable or member name
+    long mask = 0;
+    short value = 0;    // constant
+    short element = 0;  // member
+    int line = 0, column = 0;
+};
+Item V(const wchar_t* name, long mask = 0) { return {Item::Variable, name, mask}; }
+Item C(short value) { return {Item::Constant, L"", 0, value}; }
+Item M(short element, const wchar_t* member, int line, int column) {
+    return {Item::Member, member, 0, 0, element, line, column};
+}
+
+struct Code {
+    long value;
+    const char* type;
+    const wchar_t* text;  // the default text
+};
+
+struct Row {
+    const wchar_t* name;
+    long number;
+    long operation;
+    std::vector<Item> request, reply;
+    std::vector<Code> codes;
+};
+
+const std::map<std::string, long> kTypes = {
+    {"RC_SUCCESS", 0},    {"RC_DATA_ENTRY_WARNING", 1}, {"RC_MISC_WARNING", 2}, {"RC_DATA_ENTRY_ERROR", 3},
+    {"RC_MODE_ERROR", 4}, {"RC_PROCESS_ERROR", 5},      {"RC_MISC_ERROR", 6},
+};
+
+// The whole description of each default text used by these commands.
+const std::map<std::wstring, std::wstring> kDescriptions = {
+    {L"No specific error",
+     L"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
+    {L"Invalid selection", L"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
+    {L"Too few data bytes received",
+     L"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
+     L"tuusinnsaremasenndesita"},
+    {L"Field device specific error",
+     L"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu "
+     L"era-"},
+    {L"In write protect mode",
+     L"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
+    {L"Update fail",
+     L"Update fail|fr|La mise à jour a échoué|de|Fehlerbehebung|kt|altupude-toni siltupaisimasita"},
+    {L"Access restricted", L"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
+};
+
+enum : long { OP_READ = 0, OP_WRITE = 1, OP_COMMAND = 2 };
+
+const std::vector<Item> kIdentificationReply = {
+    V(L"response_code"),      V(L"device_status"),        C(254),
+    V(L"manufacturer_id"),    V(L"device_type"),          V(L"request_preambles"),
+    V(L"universal_revision"), V(L"transmitter_revision"), V(L"software_revision"),
+    V(L"hardware_revision", 0xF8), V(L"physical_signaling_code", 0x07), V(L"device_flags"),
+    V(L"device_id"),
+};
+const std::vector<Code> kReadCodes = {
+    {0, "RC_SUCCESS", L"No specific error"},
+    {6, "RC_MISC_ERROR", L"Field device specific error"},
+    {16, "RC_MODE_ERROR", L"Access restricted"},
+};
+const std::vector<Code> kWriteCodes = {
+    {0, "RC_SUCCESS", L"No specific error"},
+    {5, "RC_MISC_ERROR", L"Too few data bytes received"},
+    {6, "RC_MISC_ERROR", L"Field device specific error"},
+    {7, "RC_MODE_ERROR", L"In write protect mode"},
+    {16, "RC_MODE_ERROR", L"Access restricted"},
+};
+const std::vector<Code> kDynamicCodes = {
+    {0, "RC_SUCCESS", L"No specific error"},
+    {6, "RC_MISC_ERROR", L"Field device specific error"},
+    {8, "RC_MISC_WARNING", L"Update fail"},
+    {16, "RC_MODE_ERROR", L"Access restricted"},
+};
+
+const std::vector<Row> kCommands = {
+    {L"read_unique_identifier", 0, OP_READ, {}, kIdentificationReply, kReadCodes},
+    {L"read_pv",
+     1,
+     OP_READ,
+     {},
+     {V(L"response_code"), V(L"device_status"), M(1, L"DIGITAL_UNITS", 668, 94), M(1, L"DIGITAL_VALUE", 668, 132)},
+     kDynamicCodes},
+    {L"read_pv_current_and_percent_range",
+     2,
+     OP_READ,
+     {},
+     {V(L"response_code"), V(L"device_status"), M(1, L"ANALOG_VALUE", 694, 94), M(1, L"PERCENT_RANGE", 694, 131)},
+     kDynamicCodes},
+    {L"read_dynamic_variables_and_pv_current",
+     3,
+     OP_READ,
+     {},
+     {V(L"response_code"), V(L"device_status"), M(1, L"ANALOG_VALUE", 721, 64), M(1, L"DIGITAL_UNITS", 722, 64),
+      M(1, L"DIGITAL_VALUE", 722, 102), M(2, L"DIGITAL_UNITS", 723, 64), M(2, L"DIGITAL_VALUE", 723, 102),
+      M(3, L"DIGITAL_UNITS", 724, 64), M(3, L"DIGITAL_VALUE", 724, 102), M(4, L"DIGITAL_UNITS", 725, 65),
+      M(4, L"DIGITAL_VALUE", 725, 104)},
+     kDynamicCodes},
+    {L"write_polling_address",
+     6,
+     OP_WRITE,
+     {V(L"polling_address")},
+     {V(L"response_code"), V(L"device_status"), V(L"polling_address")},
+     {{0, "RC_SUCCESS", L"No specific error"},
+      {2, "RC_DATA_ENTRY_ERROR", L"Invalid selection"},
+      {5, "RC_MISC_ERROR", L"Too few data bytes received"},
+      {6, "RC_MISC_ERROR", L"Field device specific error"},
+      {7, "RC_MODE_ERROR", L"In write protect mode"},
+      {16, "RC_MODE_ERROR", L"Access restricted"}}},
+    {L"read_unique_identifier_with_tag",
+     11,
+     OP_COMMAND,
+     {V(L"tag")},
+     kIdentificationReply,
+     {{0, "RC_SUCCESS", L"No specific error"},
+      {5, "RC_MISC_ERROR", L"Too few data bytes received"},
+      {6, "RC_MISC_ERROR", L"Field device specific error"},
+      {16, "RC_MODE_ERROR", L"Access restricted"}}},
+    {L"read_message", 12, OP_READ, {}, {V(L"response_code"), V(L"device_status"), V(L"message")}, kReadCodes},
+    {L"read_tag_descriptor_date",
+     13,
+     OP_READ,
+     {},
+     {V(L"response_code"), V(L"device_status"), V(L"tag"), V(L"descriptor"), V(L"date")},
+     kReadCodes},
+    {L"read_pv_sensor_info",
+     14,
+     OP_READ,
+     {},
+     {V(L"response_code"), V(L"device_status"), M(1, L"SENSOR_SERIAL_NUMBER", 929, 64), M(1, L"SENSOR_UNITS", 929, 109),
+      M(1, L"UPPER_SENSOR_LIMIT", 930, 64), M(1, L"LOWER_SENSOR_LIMIT", 930, 107), M(1, L"MINIMUM_SPAN", 931, 64)},
+     kReadCodes},
+    {L"read_pv_output_info",
+     15,
+     OP_READ,
+     {},
+     {V(L"response_code"), V(L"device_status"), M(1, L"ALARM_CODE", 998, 64), M(1, L"TRANSFER_FUNCTION", 998, 99),
+      M(1, L"RANGE_UNITS", 999, 64), M(1, L"UPPER_RANGE_VALUE", 999, 100), M(1, L"LOWER_RANGE_VALUE", 999, 142),
+      M(1, L"DAMPING_VALUE", 1000, 64), V(L"write_protect"), V(L"private_label_distributor")},
+     {{0, "RC_SUCCESS", L"No specific error"}}},
+    {L"read_final_assembly_number",
+     16,
+     OP_READ,
+     {},
+     {V(L"response_code"), V(L"device_status"), V(L"final_assembly_number")},
+     kReadCodes},
+    {L"write_message",
+     17,
+     OP_WRITE,
+     {V(L"message")},
+     {V(L"response_code"), V(L"device_status"), V(L"message")},
+     kWriteCodes},
+    {L"write_tag_descriptor_date",
+     18,
+     OP_WRITE,
+     {V(L"tag"), V(L"descriptor"), V(L"date")},
+     {V(L"response_code"), V(L"device_status"), V(L"tag"), V(L"descriptor"), V(L"date")},
+     kWriteCodes},
+    {L"write_final_assembly_number",
+     19,
+     OP_WRITE,
+     {V(L"final_assembly_number")},
+     {V(L"response_code"), V(L"device_status"), V(L"final_assembly_number")},
+     kWriteCodes},
+};
+
+// ---- the host's mapping of the dynamic variables ----
+
+// The collection each element 1 to 4 of dynamic_variables refers to (null: no element).
+struct Mapping {
+    const wchar_t* collections[4];
+
+    void install(KernelObj& kernel) const {
+        kernel.clearFixtures();
+        mapDynamicVariables(kernel, collections);
+        describeCollections(kernel);
+    }
+    // The variable that element[member] names, or "" when the element or the member is missing.
+    std::wstring target(short element, const std::wstring& member) const {
+        const wchar_t* collection = collections[element - 1];
+        if (!collection) return L"";
+        for (const MemberTarget& m : collectionMembers(collection))
+            if (member == m.member) return m.variable;
+        return L"";
+    }
+    bool elementMissing(short element) const { return collections[element - 1] == nullptr; }
+};
+
+const Mapping kSensorPrimary = {{L"sensor1_measurement", L"ambient_temperature", L"not_used_measurement",
+                                 L"sensor1_measurement"}};
+const Mapping kNotUsedPrimary = {{L"not_used_measurement", L"sensor1_measurement", L"ambient_temperature",
+                                  L"ambient_temperature"}};
+
+std::string diagnostic(int line, int column, const wchar_t* message) {
+    wchar_t text[200];
+    std::swprintf(text, 200, L"%ls:%4d,%3d: %ls", LR"(00\\02\\0501\\UNIV5.DDL)", line, column, message);
+    return quote(text);
+}
+
+// ---- the expected trace of one build, from the row ----
+
+class Expected {
+public:
+    explicit Expected(const Mapping& mapping) : mapping_(mapping) {}
+
+    std::vector<std::string> command(const Row& row) {
+        add("#1 ICmdAttrs.SetNumber(" + std::to_string(row.number) + ")");
+        add("#1 ICmdAttrs.SetOperation(" + std::to_string(row.operation) + ")");
+        std::string transaction = fresh();
+        add("new Transaction -> " + transaction);
+        add(transaction + " ITransaction.SetNumber(0)");
+        std::string request = fresh();
+        add("new DataItemList -> " + request);
+        add(transaction + " ITransaction.SetRequest(" + request + ")");
+        for (auto it = row.request.rbegin(); it != row.request.rend(); ++it) {
+            std::string item = dataItem(*it);
+            add(transaction + " ITransaction.GetRequest() -> " + request);
+            add(request + " IDataItemList.Add(" + item + ", 1, 0)");
+        }
+        std::string reply = fresh();
+        add("new DataItemList -> " + reply);
+        add(transaction + " ITransaction.SetReply(" + reply + ")");
+        for (auto it = row.reply.rbegin(); it != row.reply.rend(); ++it) {
+            std::string item = dataItem(*it);
+            add(transaction + " ITransaction.GetReply() -> " + reply);
+            add(reply + " IDataItemList.Add(" + item + ", 1, 0)");
+        }
+        std::string transactions = fresh();
+        add("#1 ICmdAttrs.GetTransactions() -> " + transactions);
+        add(transactions + " ITransactionList.Add(" + transaction + ")");
+        std::string codes = fresh();
+        add("new ResponseCodeList -> " + codes);
+        add("#1 ICmdAttrs.SetResponseCodes(" + codes + ")");
+        for (const Code& c : row.codes) {
+            std::string code = fresh();
+            add("new ResponseCode -> " + code);
+            add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
+            add(code + " IResponseCode.SetType(" + std::to_string(kTypes.at(c.type)) + ")");
+            add(code + " IResponseCode.SetDescription(" + quote(kDescriptions.at(c.text)) + ")");
+            add(code + " IResponseCode.SetHelp(\"\")");
+            add("#1 ICmdAttrs.GetResponseCodes() -> " + codes);
+            add(codes + " IResponseCodeList.Add(" + code + ")");
+        }
+        return lines_;
+    }
+
+private:
+    void add(std::string line) { lines_.push_back(std::move(line)); }
+    static std::string number(int k) {
+        std::string s("#");
+        s += std::to_string(k);
+        return s;
+    }
+    std::string fresh() { return number(next_++); }
+    std::string of(const char* who) {
+        auto [it, added] = known_.try_emplace(who, 0);
+        if (added) it->second = next_++;
+        return number(it->second);
+    }
+
+    std::string dataItem(const Item& d) {
+        std::string item = fresh();
+        add("new DataItem -> " + item);
+        if (d.kind == Item::Constant) {
+            add(item + " IDataItem.SetDataKind(0)");
+            add(item + " IDataItem.SetConstant(VT_I2 " + std::to_string(d.value) + ")");
+            return item;
+        }
+        add(item + " IDataItem.SetDataKind(1)");
+        std::string ref;
+        if (d.kind == Item::Variable) {
+            ref = fresh();
+            add("new ItemRef -> " + ref);
+            add(ref + " IItemRef.Init(" + quote(d.name) + ", 0)");
+        } else {
+            ref = member(d);
+        }
+        add(item + " IDataItem.SetReference(" + ref + ")");
+        add(item + " IDataItem.SetMask(" + std::to_string(d.mask) + ")");
+        return item;
+    }
+
+    // The resolution of dynamic_variables[element].member; its result ("null" when not resolved).
+    std::string member(const Item& d) {
+        std::string arrayRef = fresh();
+        add("new ItemRef -> " + arrayRef);
+        add(arrayRef + " IItemRef.Init(\"dynamic_variables\", 8)");
+        std::string kernel = of("kernel");
+        std::string array = fresh();
+        add(kernel + " IDDKernel.GetItemArray(" + arrayRef + ") -> " + array);
+        std::string arrayItem = fresh();
+        add(array + " IArrayAttrs.GetItem() -> " + arrayItem);
+        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + array);  // the host's view is the array itself
+        std::string index = "VT_I2 " + std::to_string(d.element);
+        if (mapping_.elementMissing(d.element)) {
+            add(kernel + " IDDKernel.GetArrayElement(" + array + ", " + index + ") -> null");
+            report(d);
+            return "null";
+        }
+        std::string element = fresh();
+        add(kernel + " IDDKernel.GetArrayElement(" + array + ", " + index + ") -> " + element);
+        std::string collection = fresh();
+        add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
+        std::string target = utf8(mapping_.target(d.element, d.name));
+        std::string name = "VT_BSTR " + quote(d.name);
+        if (target.empty()) {
+            add(kernel + " IDDKernel.GetCollectionMember(" + collection + ", " + name + ") -> null");
+            report(d);
+            return "null";
+        }
+        std::string memberItem = fresh();
+        add(kernel + " IDDKernel.GetCollectionMember(" + collection + ", " + name + ") -> " + memberItem);
+        std::string ref = fresh();
+        add(memberItem + " IDDItem.GetItemRef() -> " + ref);
+        add(ref + " IItemRef.GetKind() -> 0");
+        return ref;
+    }
+
+    void report(const Item& d) {
+        std::string model = of("model");
+        std::string diagnostics = of("diagnostics");
+        add(model + " IComponentModel.GetDiagnostics() -> " + diagnostics);
+        add(diagnostics + " IDiagnostics.ReportMessage(" +
+            diagnostic(d.line, d.column, L"reference evaluates to Nothing") + ")");
+    }
+
+    const Mapping& mapping_;
+    std::vector<std::string> lines_;
+    int next_ = 2;
+    std::map<std::string, int> known_;
+};
+
+// ---- fixture ----
+
+class CommandsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        trace().failAt(0, S_OK);
+        ASSERT_EQ(host.status, S_OK);
+        kSensorPrimary.install(*host.kernel);
+        trace().clear();
+    }
+    void TearDown() override {
+        trace().failAt(0, S_OK);
+        EXPECT_EQ(outstanding(), 0) << accountReport();
+    }
+
+    // One ComputeCmdAttrs on `obj` (a fresh object when none is given), from a cleared trace.
+    HRESULT build(const std::wstring& name, Held<CmdAttrsObj>* obj = nullptr) {
+        Held<CmdAttrsObj> fresh = makeCmdAttrs(name);
+        if (!obj) obj = &fresh;
+        if (!*obj) *obj = fresh;
+        trace().clear();
+        return host.compute(name, **obj);
+    }
+
+    // The names the host's list holds, in list order: variables by name, constants as "254".
+    static std::vector<std::wstring> entries(DataItemListObj* list) {
+        std::vector<std::wstring> out;
+        for (size_t i = 0; list && i < list->entries.size(); ++i) {
+            DataItemObj* d = list->at(i);
+            if (d->dataKind == 0)
+                out.push_back(std::to_wstring(d->constant ? (*d->constant)->iVal : -1));
+            else
+                out.push_back(d->reference ? refInfo(d->reference.get()).name : L"(none)");
+        }
+        return out;
+    }
+
+    HostSetup host = HostSetup::create();
+};
+
+// ---- whole sequences ----
+
+TEST_F(CommandsTest, EveryCommandMakesTheCallsOfItsRow) {
+    for (const Mapping* mapping : {&kSensorPrimary, &kNotUsedPrimary}) {
+        mapping->install(*host.kernel);
+        for (const Row& r : kCommands) {
+            SCOPED_TRACE(utf8(r.name) + " with element 1 -> " + utf8(mapping->collections[0]));
+            EXPECT_EQ(build(r.name), S_OK);
+            EXPECT_THAT(trace().lines(), ElementsAreArray(Expected(*mapping).command(r)));
+            EXPECT_EQ(outstanding(), 0) << accountReport();
+        }
+    }
+}
+
+TEST_F(CommandsTest, ListsEndInWireOrder) {
+    Held<CmdAttrsObj> obj;
+    ASSERT_EQ(build(L"read_unique_identifier", &obj), S_OK);
+    EXPECT_EQ(obj->number, 0);
+    EXPECT_EQ(obj->operation, OP_READ);
+    ASSERT_EQ(obj->transactions->entries.size(), 1u);
+    TransactionObj* t = obj->transactions->at(0);
+    EXPECT_EQ(t->number, 0);
+    ASSERT_NE(t->requestObj(), nullptr);  // installed, although empty
+    EXPECT_TRUE(t->requestObj()->entries.empty());
+    EXPECT_THAT(entries(t->replyObj()),
+                ElementsAre(L"response_code", L"device_status", L"254", L"manufacturer_id", L"device_type",
+                            L"request_preambles", L"universal_revision", L"transmitter_revision",
+                            L"software_revision", L"hardware_revision", L"physical_signaling_code", L"device_flags",
+                            L"device_id"));
+    DataItemListObj* reply = t->replyObj();
+    EXPECT_EQ(reply->at(2)->dataKind, 0);
+    EXPECT_FALSE(reply->at(2)->mask.has_value());
+    EXPECT_FALSE(reply->at(2)->referenceSet);
+    EXPECT_EQ(reply->at(9)->mask, 0xF8);
+    EXPECT_EQ(reply->at(10)->mask, 0x07);
+    for (size_t i = 0; i < reply->entries.size(); ++i) {
+        EXPECT_FALSE(reply->at(i)->infoFlag.has_value()) << i;
+        EXPECT_FALSE(reply->at(i)->indexFlag.has_value()) << i;
+    }
+
+    ASSERT_EQ(build(L"write_tag_descriptor_date", &(obj = {})), S_OK);
+    t = obj->transactions->at(0);
+    EXPECT_THAT(entries(t->requestObj()), ElementsAre(L"tag", L"descriptor", L"date"));
+    EXPECT_THAT(entries(t->replyObj()),
+                ElementsAre(L"response_code", L"device_status", L"tag", L"descriptor", L"date"));
+    ResponseCodeListObj* codes = hostCast<ResponseCodeListObj>(obj->responseCodes.get());
+    ASSERT_EQ(codes->entries.size(), 5u);
+    for (size_t i = 0; i < codes->entries.size(); ++i) {
+        EXPECT_EQ(codes->at(i)->help, L"") << i;  // empty, not null
+        EXPECT_EQ(codes->at(i)->value, kWriteCodes[i].value);
+    }
+}
+
+TEST_F(CommandsTest, MemberItemsNameTheVariablesOfTheMappedCollection) {
+    Held<CmdAttrsObj> obj;
+    ASSERT_EQ(build(L"read_pv_output_info", &obj), S_OK);
+    EXPECT_THAT(entries(obj->transactions->at(0)->replyObj()),
+                ElementsAre(L"response_code", L"device_status", L"ma_analog_output_1_alarm_select",
+                            L"transfer_function_code", L"sensor1_digital_units", L"sensor1_upper_range_value",
+                            L"sensor1_lower_range_value", L"sensor1_damping_value", L"write_protect",
+                            L"private_label_distributor"));
+    EXPECT_TRUE(host.model->diagnostics->messages.empty());
+
+    // The next build follows the host's new mapping.
+    const Mapping ambient = {{L"ambient_temperature", nullptr, nullptr, nullptr}};
+    ambient.install(*host.kernel);
+    ASSERT_EQ(build(L"read_pv_sensor_info", &(obj = {})), S_OK);
+    EXPECT_THAT(entries(obj->transactions->at(0)->replyObj()),
+                ElementsAre(L"response_code", L"device_status", L"electronics_temperature_serial_number",
+                            L"electronics_temperature_digital_units", L"electronics_temperature_upper_sensor_limit",
+                            L"electronics_temperature_lower_sensor_limit", L"electronics_temperature_minimum_span"));
+}
+
+TEST_F(CommandsTest, UnresolvedMembersKeepTheirPlaces) {
+    kNotUsedPrimary.install(*host.kernel);
+    const struct {
+        const wchar_t* command;
+        size_t items;
+        size_t reports;
+        const wchar_t* first;  // the first and the last report, in the order they arrive
+        const wchar_t* last;
+    } cases[] = {
+        {L"read_pv", 4, 0, nullptr, nullptr},
+        {L"read_pv_current_and_percent_range", 4, 2,
+         LR"(00\\02\\0501\\UNIV5.DDL: 694,131: reference evaluates to Nothing)",
+         LR"(00\\02\\0501\\UNIV5.DDL: 694, 94: reference evaluates to Nothing)"},
+        {L"read_dynamic_variables_and_pv_current", 11, 1,
+         LR"(00\\02\\0501\\UNIV5.DDL: 721, 64: reference evaluates to Nothing)",
+         LR"(00\\02\\0501\\UNIV5.DDL: 721, 64: reference evaluates to Nothing)"},
+        {L"read_pv_sensor_info", 7, 5,
+         LR"(00\\02\\0501\\UNIV5.DDL: 931, 64: reference evaluates to Nothing)",
+         LR"(00\\02\\0501\\UNIV5.DDL: 929, 64: reference evaluates to Nothing)"},
+        {L"read_pv_output_info", 10, 6,
+         LR"(00\\02\\0501\\UNIV5.DDL:1000, 64: reference evaluates to Nothing)",
+         LR"(00\\02\\0501\\UNIV5.DDL: 998, 64: reference evaluates to Nothing)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(utf8(c.command));
+        host.model->diagnostics->messages.clear();
+        Held<CmdAttrsObj> obj;
+        ASSERT_EQ(build(c.command, &obj), S_OK);
+        const auto& messages = host.model->diagnostics->messages;
+        ASSERT_EQ(messages.size(), c.reports);
+        if (c.reports) {
+            EXPECT_EQ(messages.front(), c.first);
+            EXPECT_EQ(messages.back(), c.last);
+        }
+        EXPECT_EQ(obj->transactions->at(0)->replyObj()->entries.size(), c.items);
+    }
+}
+
+// ---- state over builds and failures ----
+
+TEST_F(CommandsTest, ARebuildAddsASecondTransactionAndInstallsASecondCodeList) {
+    Held<CmdAttrsObj> obj;
+    ASSERT_EQ(build(L"read_message", &obj), S_OK);
+    ASSERT_EQ(build(L"read_message", &obj), S_OK);
+    ASSERT_EQ(obj->transactions->entries.size(), 2u);
+    EXPECT_NE(obj->transactions->entries[0].get(), obj->transactions->entries[1].get());
+    EXPECT_EQ(obj->transactions->at(1)->number, 0);
+    ASSERT_EQ(obj->responseCodeLists.size(), 2u);
+    EXPECT_NE(obj->responseCodeLists[0].get(), obj->responseCodeLists[1].get());
+    EXPECT_EQ(obj->responseCodes.get(), obj->responseCodeLists[1].get());
+    EXPECT_EQ(hostCast<ResponseCodeListObj>(obj->responseCodes.get())->entries.size(), 3u);
+}
+
+TEST_F(CommandsTest, AFailedCallEndsTheBuildAndLeavesWhatWasSet) {
+    kNotUsedPrimary.install(*host.kernel);  // read_pv_sensor_info then reports: diagnostics calls fail too
+    for (const wchar_t* name : {L"read_pv_sensor_info", L"write_polling_address"}) {
+        SCOPED_TRACE(utf8(name));
+        ASSERT_EQ(build(name), S_OK);
+        const std::vector<std::string> clean = trace().lines();
+        auto position = [&](const std::string& operation) {
+            for (size_t i = 0; i < clean.size(); ++i)
+                if (clean[i].find(operation) != std::string::npos) return static_cast<int>(i) + 1;
+            return 0;
+        };
+        const int transactionAdded = position("ITransactionList.Add");
+        ASSERT_GT(transactionAdded, 0);
+        for (int n = 1; n <= static_cast<int>(clean.size()); ++n) {
+            Held<CmdAttrsObj> obj = makeCmdAttrs(name);
+            trace().clear();
+            trace().failAt(n, E_FAIL);
+            ASSERT_EQ(host.compute(name, *obj), E_FAIL) << "call " << n;
+            trace().failAt(0, S_OK);
+            ASSERT_EQ(outstanding(), 0) << "call " << n << "\n" << accountReport();
+            EXPECT_EQ(obj->number.has_value(), n > 1) << n;
+            EXPECT_EQ(obj->transactions->entries.size(), n > transactionAdded ? 1u : 0u) << n;
+            int codesAdded = 0;
+            for (int i = 0; i < n - 1; ++i) codesAdded += clean[i].find("IResponseCodeList.Add") != std::string::npos;
+            auto* codes = hostCast<ResponseCodeListObj>(obj->responseCodes.get());
+            EXPECT_EQ(codes ? static_cast<int>(codes->entries.size()) : -1,
+                      obj->responseCodes ? codesAdded : -1)
+                << n;
+        }
+    }
+}
+
+TEST_F(CommandsTest, EveryCommandSurvivesAnyFailingCall) {
+    kNotUsedPrimary.install(*host.kernel);
+    for (const Row& r : kCommands) {
+        SweepResult s = sweep([&] {
+            Held<CmdAttrsObj> obj = makeCmdAttrs(r.name);
+            return host.compute(r.name, *obj);
+        });
+        EXPECT_EQ(s.clean, S_OK) << utf8(r.name);
+        EXPECT_GT(s.calls, 30) << utf8(r.name);
+        EXPECT_THAT(s.problems, ElementsAre()) << utf8(r.name);
+    }
+}
+
+TEST_F(CommandsTest, ANameThatDiffersReachesNoBuilder) {
+    for (const wchar_t* name : {L"Read_message", L"read_message ", L"read_messag"}) {
+        Held<CmdAttrsObj> obj = makeCmdAttrs(L"read_message");
+        trace().clear();
+        EXPECT_EQ(host.compute(name, *obj), S_OK);
+        EXPECT_THAT(trace().lines(), ElementsAre()) << utf8(name);
+        EXPECT_FALSE(obj->number.has_value());
+    }
+}
+
+}  // namespace
