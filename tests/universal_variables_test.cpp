@@ -87,7 +87,7 @@ const std::wstring kPollingAddressHelp =
 
 // A kernel that gives, for any variable, one prepared attribute object: the host's view of
 // write_protect_code with texts of the test's choice.
-class SourceKernel final : public HostDual<IDDKernel> {
+class SourceKernel final : public KernelSlots {
 public:
     const char* className() const override { return "Kernel"; }
     Held<VarAttrsObj> source = makeVarAttrs(L"write_protect_code");
@@ -100,43 +100,10 @@ public:
         source->typeObj()->enums.emplace_back(value, Held<IEnumValue>(e.get()));
     }
 
-    HOST_RESERVED(IDDKernel, 1)
-    HOST_RESERVED(IDDKernel, 2)
-    HOST_RESERVED(IDDKernel, 3)
-    HOST_RESERVED(IDDKernel, 4)
-    HOST_RESERVED(IDDKernel, 5)
-    HOST_RESERVED(IDDKernel, 6)
-    HOST_RESERVED(IDDKernel, 7)
-    HOST_RESERVED(IDDKernel, 8)
-    HOST_RESERVED(IDDKernel, 9)
-    HOST_RESERVED(IDDKernel, 10)
-    HOST_RESERVED(IDDKernel, 11)
-    HOST_RESERVED(IDDKernel, 12)
-    HOST_RESERVED(IDDKernel, 13)
-    HOST_RESERVED(IDDKernel, 14)
-    HOST_RESERVED(IDDKernel, 15)
-    HOST_RESERVED(IDDKernel, 16)
-    HOST_RESERVED(IDDKernel, 17)
-    HOST_RESERVED(IDDKernel, 18)
-    HOST_RESERVED(IDDKernel, 19)
-    HOST_RESERVED(IDDKernel, 20)
-    HOST_RESERVED(IDDKernel, 21)
-    HOST_RESERVED(IDDKernel, 22)
     HRESULT STDMETHODCALLTYPE GetVariable(IItemRef** ref, IDispatch** result) override {
         return call(this, "IDDKernel.GetVariable",
                     [&] { return give(result, static_cast<IDispatch*>(source.get())); }, ref, out(result));
     }
-    HOST_RESERVED(IDDKernel, 25)
-    HOST_RESERVED(IDDKernel, 26)
-    HOST_RESERVED(IDDKernel, 27)
-    HOST_RESERVED(IDDKernel, 28)
-    HOST_RESERVED(IDDKernel, 29)
-    HOST_RESERVED(IDDKernel, 30)
-    HOST_RESERVED(IDDKernel, 31)
-    HOST_RESERVED(IDDKernel, 32)
-    HOST_RESERVED(IDDKernel, 35)
-    HOST_RESERVED(IDDKernel, 36)
-    HOST_RESERVED(IDDKernel, 37)
 
     // The operations this kernel does not serve: recorded, E_NOTIMPL.
     HRESULT STDMETHODCALLTYPE GetItemArray(IItemRef**, IDispatch**) override {

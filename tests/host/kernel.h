@@ -68,28 +68,10 @@ AttrsCore* attrsOf(IUnknown* p);
 HRESULT computeAttrs(IDDDataModel* model, IDDKernel* kernel, IComponentModel* componentModel,
                      std::wstring_view name, AttrsCore& attrs);
 
-class KernelObj final : public HostDual<IDDKernel> {
+// The operations of IDDKernel that the component never calls, shared by every kernel of the test
+// host; a kernel derives from this and implements the five the component uses.
+class KernelSlots : public HostDual<IDDKernel> {
 public:
-    const char* className() const override { return "Kernel"; }
-
-    // Where the kernel sends its questions: the component's data model and the component model
-    // passed along with them (both may be null).
-    void attach(IDDDataModel* model, IComponentModel* componentModel);
-
-    void missing(std::wstring_view name);
-    void missingElement(std::wstring_view array, long index);
-    void setElement(std::wstring_view array, long index, std::wstring_view target, long kind);
-    void elementNotCollection(std::wstring_view array, long index);
-    void missingMember(std::wstring_view collection, std::wstring_view member);
-    void setMember(std::wstring_view collection, std::wstring_view member, std::wstring_view target, long kind);
-    void memberOfKind(std::wstring_view collection, std::wstring_view member, long kind);
-    void setValue(std::wstring_view variable, const VARIANT& value);
-    void clearFixtures();
-
-    // Resolves an item as described above: its attribute object, or null (missing, or an unknown
-    // kind). The status of the Compute call in *hr.
-    Held<IDispatch> resolve(std::wstring_view name, long kind, HRESULT* hr);
-
     HOST_RESERVED(IDDKernel, 1)
     HOST_RESERVED(IDDKernel, 2)
     HOST_RESERVED(IDDKernel, 3)
@@ -112,8 +94,6 @@ public:
     HOST_RESERVED(IDDKernel, 20)
     HOST_RESERVED(IDDKernel, 21)
     HOST_RESERVED(IDDKernel, 22)
-    HRESULT STDMETHODCALLTYPE GetVariable(IItemRef** ref, IDispatch** result) override;
-    HRESULT STDMETHODCALLTYPE GetItemArray(IItemRef** ref, IDispatch** result) override;
     HOST_RESERVED(IDDKernel, 25)
     HOST_RESERVED(IDDKernel, 26)
     HOST_RESERVED(IDDKernel, 27)
@@ -122,12 +102,38 @@ public:
     HOST_RESERVED(IDDKernel, 30)
     HOST_RESERVED(IDDKernel, 31)
     HOST_RESERVED(IDDKernel, 32)
-    HRESULT STDMETHODCALLTYPE GetArrayElement(IArrayAttrs** array, VARIANT* index, IDispatch** result) override;
-    HRESULT STDMETHODCALLTYPE GetCollectionMember(ICollectionAttrs** collection, VARIANT* memberName,
-                                                  IDispatch** result) override;
     HOST_RESERVED(IDDKernel, 35)
     HOST_RESERVED(IDDKernel, 36)
     HOST_RESERVED(IDDKernel, 37)
+};
+
+class KernelObj final : public KernelSlots {
+public:
+    const char* className() const override { return "Kernel"; }
+
+    // Where the kernel sends its questions: the component's data model and the component model
+    // passed along with them (both may be null).
+    void attach(IDDDataModel* model, IComponentModel* componentModel);
+
+    void missing(std::wstring_view name);
+    void missingElement(std::wstring_view array, long index);
+    void setElement(std::wstring_view array, long index, std::wstring_view target, long kind);
+    void elementNotCollection(std::wstring_view array, long index);
+    void missingMember(std::wstring_view collection, std::wstring_view member);
+    void setMember(std::wstring_view collection, std::wstring_view member, std::wstring_view target, long kind);
+    void memberOfKind(std::wstring_view collection, std::wstring_view member, long kind);
+    void setValue(std::wstring_view variable, const VARIANT& value);
+    void clearFixtures();
+
+    // Resolves an item as described above: its attribute object, or null (missing, or an unknown
+    // kind). The status of the Compute call in *hr.
+    Held<IDispatch> resolve(std::wstring_view name, long kind, HRESULT* hr);
+
+    HRESULT STDMETHODCALLTYPE GetVariable(IItemRef** ref, IDispatch** result) override;
+    HRESULT STDMETHODCALLTYPE GetItemArray(IItemRef** ref, IDispatch** result) override;
+    HRESULT STDMETHODCALLTYPE GetArrayElement(IArrayAttrs** array, VARIANT* index, IDispatch** result) override;
+    HRESULT STDMETHODCALLTYPE GetCollectionMember(ICollectionAttrs** collection, VARIANT* memberName,
+                                                  IDispatch** result) override;
     HRESULT STDMETHODCALLTYPE GetMethod(IItemRef** ref, IDispatch** result) override;
 
 private:

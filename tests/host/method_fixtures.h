@@ -44,49 +44,16 @@ public:
 // A kernel ("Kernel") for one member reference: GetItemArray gives a fresh array attribute object
 // named as the reference asks, GetArrayElement gives `element` for every index, GetCollectionMember,
 // GetVariable and GetMethod give null. Recorded like the host's kernel.
-class ElementKernelObj final : public HostDual<IDDKernel> {
+class ElementKernelObj final : public KernelSlots {
 public:
     const char* className() const override { return "Kernel"; }
     Held<IDispatch> element;
 
-    HOST_RESERVED(IDDKernel, 1)
-    HOST_RESERVED(IDDKernel, 2)
-    HOST_RESERVED(IDDKernel, 3)
-    HOST_RESERVED(IDDKernel, 4)
-    HOST_RESERVED(IDDKernel, 5)
-    HOST_RESERVED(IDDKernel, 6)
-    HOST_RESERVED(IDDKernel, 7)
-    HOST_RESERVED(IDDKernel, 8)
-    HOST_RESERVED(IDDKernel, 9)
-    HOST_RESERVED(IDDKernel, 10)
-    HOST_RESERVED(IDDKernel, 11)
-    HOST_RESERVED(IDDKernel, 12)
-    HOST_RESERVED(IDDKernel, 13)
-    HOST_RESERVED(IDDKernel, 14)
-    HOST_RESERVED(IDDKernel, 15)
-    HOST_RESERVED(IDDKernel, 16)
-    HOST_RESERVED(IDDKernel, 17)
-    HOST_RESERVED(IDDKernel, 18)
-    HOST_RESERVED(IDDKernel, 19)
-    HOST_RESERVED(IDDKernel, 20)
-    HOST_RESERVED(IDDKernel, 21)
-    HOST_RESERVED(IDDKernel, 22)
     HRESULT STDMETHODCALLTYPE GetVariable(IItemRef** ref, IDispatch** result) override;
     HRESULT STDMETHODCALLTYPE GetItemArray(IItemRef** ref, IDispatch** result) override;
-    HOST_RESERVED(IDDKernel, 25)
-    HOST_RESERVED(IDDKernel, 26)
-    HOST_RESERVED(IDDKernel, 27)
-    HOST_RESERVED(IDDKernel, 28)
-    HOST_RESERVED(IDDKernel, 29)
-    HOST_RESERVED(IDDKernel, 30)
-    HOST_RESERVED(IDDKernel, 31)
-    HOST_RESERVED(IDDKernel, 32)
     HRESULT STDMETHODCALLTYPE GetArrayElement(IArrayAttrs** array, VARIANT* index, IDispatch** result) override;
     HRESULT STDMETHODCALLTYPE GetCollectionMember(ICollectionAttrs** collection, VARIANT* memberName,
                                                   IDispatch** result) override;
-    HOST_RESERVED(IDDKernel, 35)
-    HOST_RESERVED(IDDKernel, 36)
-    HOST_RESERVED(IDDKernel, 37)
     HRESULT STDMETHODCALLTYPE GetMethod(IItemRef** ref, IDispatch** result) override;
 };
 
