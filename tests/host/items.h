@@ -75,14 +75,9 @@ public:
 
 class AttrsCore;
 
-// The host item of an attribute object (IDDItem). It is part of the attribute object: the two live
-// as long as either has a reference, and each leads to the other.
-class ItemObj final : public HostDual<IDDItem> {
+// The operations of IDDItem that the component never calls, shared by every host item.
+class ItemSlots : public HostDual<IDDItem> {
 public:
-    explicit ItemObj(AttrsCore* attrs) : attrs_(attrs) {}
-    const char* className() const override { return "Item"; }
-    AttrsCore* attrs() const { return attrs_; }
-
     HOST_RESERVED(IDDItem, 1)
     HOST_RESERVED(IDDItem, 2)
     HOST_RESERVED(IDDItem, 3)
@@ -94,15 +89,25 @@ public:
     HOST_RESERVED(IDDItem, 9)
     HOST_RESERVED(IDDItem, 10)
     HOST_RESERVED(IDDItem, 11)
-    HRESULT STDMETHODCALLTYPE GetItemRef(IItemRef** result) override;
-    HRESULT STDMETHODCALLTYPE GetVarAttrs(IDispatch** result) override;
     HOST_RESERVED(IDDItem, 14)
     HOST_RESERVED(IDDItem, 15)
     HOST_RESERVED(IDDItem, 16)
-    HRESULT STDMETHODCALLTYPE GetMethodAttrs(IDispatch** result) override;
     HOST_RESERVED(IDDItem, 18)
     HOST_RESERVED(IDDItem, 19)
     HOST_RESERVED(IDDItem, 20)
+};
+
+// The host item of an attribute object (IDDItem). It is part of the attribute object: the two live
+// as long as either has a reference, and each leads to the other.
+class ItemObj final : public ItemSlots {
+public:
+    explicit ItemObj(AttrsCore* attrs) : attrs_(attrs) {}
+    const char* className() const override { return "Item"; }
+    AttrsCore* attrs() const { return attrs_; }
+
+    HRESULT STDMETHODCALLTYPE GetItemRef(IItemRef** result) override;
+    HRESULT STDMETHODCALLTYPE GetVarAttrs(IDispatch** result) override;
+    HRESULT STDMETHODCALLTYPE GetMethodAttrs(IDispatch** result) override;
     HRESULT STDMETHODCALLTYPE GetArrayAttrs(IArrayAttrs** result) override;
     HRESULT STDMETHODCALLTYPE GetCollectionAttrs(ICollectionAttrs** result) override;
 

@@ -11,32 +11,15 @@ namespace hosttest {
 
 // A host item ("Item") whose item reference has the given name and kind, and whose attribute views
 // (GetVarAttrs, GetMethodAttrs, GetArrayAttrs, GetCollectionAttrs) are all null.
-class BareItemObj final : public HostDual<IDDItem> {
+class BareItemObj final : public ItemSlots {
 public:
     BareItemObj(std::wstring_view name, long kind);
     const char* className() const override { return "Item"; }
     Held<ItemRefObj> ref;
 
-    HOST_RESERVED(IDDItem, 1)
-    HOST_RESERVED(IDDItem, 2)
-    HOST_RESERVED(IDDItem, 3)
-    HOST_RESERVED(IDDItem, 4)
-    HOST_RESERVED(IDDItem, 5)
-    HOST_RESERVED(IDDItem, 6)
-    HOST_RESERVED(IDDItem, 7)
-    HOST_RESERVED(IDDItem, 8)
-    HOST_RESERVED(IDDItem, 9)
-    HOST_RESERVED(IDDItem, 10)
-    HOST_RESERVED(IDDItem, 11)
     HRESULT STDMETHODCALLTYPE GetItemRef(IItemRef** result) override;
     HRESULT STDMETHODCALLTYPE GetVarAttrs(IDispatch** result) override;
-    HOST_RESERVED(IDDItem, 14)
-    HOST_RESERVED(IDDItem, 15)
-    HOST_RESERVED(IDDItem, 16)
     HRESULT STDMETHODCALLTYPE GetMethodAttrs(IDispatch** result) override;
-    HOST_RESERVED(IDDItem, 18)
-    HOST_RESERVED(IDDItem, 19)
-    HOST_RESERVED(IDDItem, 20)
     HRESULT STDMETHODCALLTYPE GetArrayAttrs(IArrayAttrs** result) override;
     HRESULT STDMETHODCALLTYPE GetCollectionAttrs(ICollectionAttrs** result) override;
 };
