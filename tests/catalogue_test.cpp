@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/catalogue.h"
 #include "tests/host/host.h"
 
 using namespace hosttest;
@@ -382,6 +383,43 @@ TEST_F(DispatchTest, EveryOperationIsReachedThroughIDispatch) {
             if (!(v.vt & VT_BYREF)) VariantClear(&v);
         if (objSlot) objSlot->Release();
         SysFreeString(itemName);
+    }
+}
+
+}  // namespace
+
+// --- robustness --------------------------------------------------------------------------------
+
+namespace {
+
+// Whatever a host leaves out (no kernel, no component model), every item's request ends with a
+// status, never a crash, and leaves no reference behind.
+TEST_F(DispatchTest, MissingHostObjectsNeverCrashABuilderOrBody) {
+    auto sweep = [&](auto entries, long kind) {
+        for (const auto& entry : entries) {
+            Held<IDispatch> obj = makeAttrsOfKind(kind);
+            AttrsCore* attrs = attrsOf(obj.get());
+            ASSERT_TRUE(attrs);
+            HRESULT hr = computeAttrs(dm(), nullptr, nullptr, entry.name, *attrs);
+            EXPECT_TRUE(hr == S_OK || FAILED(hr)) << testing::PrintToString(std::wstring(entry.name));
+            EXPECT_EQ(outstanding(), 0) << testing::PrintToString(std::wstring(entry.name)) << accountReport();
+        }
+    };
+    sweep(zrk::catalogue::variables(), 0);
+    sweep(zrk::catalogue::commands(), 1);
+    sweep(zrk::catalogue::menus(), 2);
+    sweep(zrk::catalogue::methods(), 4);
+    sweep(zrk::catalogue::refreshRelations(), 5);
+    sweep(zrk::catalogue::unitRelations(), 6);
+    sweep(zrk::catalogue::writeAsOneRelations(), 7);
+    sweep(zrk::catalogue::arrays(), 8);
+    sweep(zrk::catalogue::collections(), 9);
+
+    for (const auto& entry : zrk::catalogue::methods()) {
+        hosttest::Bstr name(entry.name);
+        HRESULT hr = dm()->ExecuteMethodBody(nullptr, nullptr, name.ref(), nullptr, nullptr);
+        EXPECT_TRUE(hr == S_OK || FAILED(hr));
+        EXPECT_EQ(outstanding(), 0) << testing::PrintToString(std::wstring(entry.name)) << accountReport();
     }
 }
 
