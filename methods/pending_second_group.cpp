@@ -1,15 +1,10 @@
-// Method attributes and bodies not yet built.
+// Device methods of the second group not yet built.
 // Until an item's builder is written, its entry point leaves the object as it was handed in.
 
 #include "frame/catalogue.h"
 
 namespace zrk {
 
-void MethodAttrs_self_test(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
-void MethodAttrs_master_reset(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
-void MethodAttrs_AM_read_active_calibrator_mode(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
-void MethodAttrs_AM_turn_off_calibrator_mode(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
-void MethodAttrs_METHOD_sensor_1_input_trim(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
 void MethodAttrs_METHOD_sensor_1_trim_factory(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
 void MethodAttrs_AM_snsr_1_trim(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
 void MethodAttrs_AM_snsr_1_config(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
@@ -21,16 +16,6 @@ void MethodAttrs_METHOD_sensor_1_calvandu_disp(IDDKernel*, IComponentModel*, IMe
 void MethodAttrs_AM_re_read_mapping(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
 void MethodAttrs_METHOD_variable_remapping(IDDKernel*, IComponentModel*, IMethodAttrs**) {}
 
-void MethodBody_dac_trim(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_loop_test(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_leave_fixed_current_mode(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_scaled_dac_trim(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_applied_rerange(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_self_test(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_master_reset(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_AM_read_active_calibrator_mode(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_AM_turn_off_calibrator_mode(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
-void MethodBody_METHOD_sensor_1_input_trim(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
 void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
 void MethodBody_AM_snsr_1_trim(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
 void MethodBody_AM_snsr_1_config(IDDKernel*, IComponentModel*, BSTR*, IDDItem**, VARIANT_BOOL*) {}
