@@ -21,7 +21,6 @@ void VarAttrs_transmitter_variable_code_3(IDDKernel*, IComponentModel*, IVarAttr
 void VarAttrs_transmitter_variable_code_4(IDDKernel*, IComponentModel*, IVarAttrs**) {}
 void VarAttrs_burst_command_number(IDDKernel*, IComponentModel*, IVarAttrs**) {}
 void VarAttrs_burst_mode_select(IDDKernel*, IComponentModel*, IVarAttrs**) {}
-
 void CmdAttrs_read_transmitter_variables(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
 void CmdAttrs_write_pv_damping_value(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
 void CmdAttrs_write_pv_range_values(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
@@ -36,14 +35,5 @@ void CmdAttrs_trim_pv_current_dac_zero(IDDKernel*, IComponentModel*, ICmdAttrs**
 void CmdAttrs_trim_pv_current_dac_gain(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
 void CmdAttrs_read_additional_transmitter_status(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
 void CmdAttrs_write_pv_sensor_serial_number(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
-void CmdAttrs_read_transmitter_variable_assignments(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
-void CmdAttrs_write_transmitter_variable_assignments(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
-void CmdAttrs_write_transmitter_variable_units(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
-void CmdAttrs_read_transmitter_variable_information(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
-void CmdAttrs_write_transmitter_variable_damping_value(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
-void CmdAttrs_write_transmitter_variable_sensor_serial_number(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
-void CmdAttrs_write_burst_command_number(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
-void CmdAttrs_burst_mode_control(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
-void CmdAttrs_read_all_dynamic_variables(IDDKernel*, IComponentModel*, ICmdAttrs**) {}
 
 }  // namespace zrk
