@@ -2,6 +2,8 @@
 
 #include "tests/host/kernel.h"
 
+#include "tests/host/factories.h"
+
 namespace hosttest {
 
 // ---- component model ----
@@ -210,7 +212,8 @@ Held<IDispatch> KernelObj::resolve(std::wstring_view name, long kind, HRESULT* h
             ~Depth() { --d; }
         } depth(depth_);
         Trace::Suspend quiet;
-        *hr = computeAttrs(model_.get(), this, componentModel_.get(), name, *core);
+        if (!resolutionModel_) resolutionModel_ = makeComponentModel();
+        *hr = computeAttrs(model_.get(), this, resolutionModel_.get(), name, *core);
         if (FAILED(*hr)) return {};
     }
     if (kind == KIND_VARIABLE) {

@@ -150,6 +150,9 @@ private:
 
     Held<IDDDataModel> model_;
     Held<IComponentModel> componentModel_;
+    // The component model the kernel hands the component while it resolves an item, so that what the
+    // item's own build reports stays out of the request being served.
+    Held<ComponentModelObj> resolutionModel_;
     std::set<std::wstring> missing_;
     std::map<std::pair<std::wstring, long>, Target> elements_;
     std::map<std::pair<std::wstring, std::wstring>, Target> members_;

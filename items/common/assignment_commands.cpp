@@ -1,0 +1,96 @@
+// Common-practice commands that read and write the mapping of the dynamic variables (50, 51), set
+// up burst mode (108, 109) and read all four dynamic variables (110). The process data of 110 are
+// members of the elements of dynamic_variables, resolved at every build, so they name the
+// variables of whichever transmitter variables are mapped at that moment.
+
+#include "frame/catalogue.h"
+#include "items/command.h"
+
+namespace zrk {
+namespace {
+
+// A member of dynamic_variables[element], with its place in the common-practice library.
+constexpr DataItem Dynamic(short element, const wchar_t* member, int line, int column) {
+    return Member(L"dynamic_variables", ConstantIndex(element), member, {kCommonPracticeLibrary, line, column});
+}
+
+constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
+constexpr ResponseCode kInvalidSelection{2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection};
+constexpr ResponseCode kTooFewDataBytes{5, RC_MISC_ERROR, rc::kTooFewDataBytes};
+constexpr ResponseCode kDeviceSpecificError{6, RC_MISC_ERROR, rc::kFieldDeviceSpecificError};
+constexpr ResponseCode kWriteProtected{7, RC_MODE_ERROR, rc::kInWriteProtectMode};
+constexpr ResponseCode kUpdateFail{8, RC_MISC_WARNING, rc::kUpdateFail};
+constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
+
+constexpr ResponseCode kReadCodes[] = {kSuccess, kDeviceSpecificError, kAccessRestricted};
+constexpr ResponseCode kWriteCodes[] = {kSuccess,        kInvalidSelection, kTooFewDataBytes,
+                                        kDeviceSpecificError, kWriteProtected, kAccessRestricted};
+constexpr ResponseCode kReadDynamicCodes[] = {kSuccess, kDeviceSpecificError, kUpdateFail, kAccessRestricted};
+
+// 50, 51
+constexpr DataItem kAssignments[] = {
+    Var(L"primary_variable_code"),
+    Var(L"secondary_variable_code"),
+    Var(L"tertiary_variable_code"),
+    Var(L"fourth_variable_code"),
+};
+constexpr DataItem kAssignmentsReply[] = {
+    Var(L"response_code"),          Var(L"device_status"),          Var(L"primary_variable_code"),
+    Var(L"secondary_variable_code"), Var(L"tertiary_variable_code"), Var(L"fourth_variable_code"),
+};
+constexpr Command kReadAssignments{50, OP_READ, {}, kAssignmentsReply, kReadCodes};
+constexpr Command kWriteAssignments{51, OP_WRITE, kAssignments, kAssignmentsReply, kWriteCodes};
+
+// 108
+constexpr DataItem kBurstCommandNumber[] = {Var(L"burst_command_number")};
+constexpr DataItem kBurstCommandNumberReply[] = {Var(L"response_code"), Var(L"device_status"),
+                                                 Var(L"burst_command_number")};
+constexpr Command kWriteBurstCommandNumber{108, OP_WRITE, kBurstCommandNumber, kBurstCommandNumberReply,
+                                           kWriteCodes};
+
+// 109
+constexpr DataItem kBurstModeSelect[] = {Var(L"burst_mode_select")};
+constexpr DataItem kBurstModeSelectReply[] = {Var(L"response_code"), Var(L"device_status"),
+                                              Var(L"burst_mode_select")};
+constexpr Command kBurstModeControl{109, OP_WRITE, kBurstModeSelect, kBurstModeSelectReply, kWriteCodes};
+
+// 110
+constexpr DataItem kReadAllDynamicVariablesReply[] = {
+    Var(L"response_code"),
+    Var(L"device_status"),
+    Dynamic(1, L"DIGITAL_UNITS", 2385, 48),
+    Dynamic(1, L"DIGITAL_VALUE", 2385, 86),
+    Dynamic(2, L"DIGITAL_UNITS", 2386, 48),
+    Dynamic(2, L"DIGITAL_VALUE", 2386, 86),
+    Dynamic(3, L"DIGITAL_UNITS", 2387, 48),
+    Dynamic(3, L"DIGITAL_VALUE", 2387, 86),
+    Dynamic(4, L"DIGITAL_UNITS", 2388, 49),
+    Dynamic(4, L"DIGITAL_VALUE", 2388, 88),
+};
+constexpr Command kReadAllDynamicVariables{110, OP_READ, {}, kReadAllDynamicVariablesReply, kReadDynamicCodes};
+
+}  // namespace
+
+void CmdAttrs_read_transmitter_variable_assignments(IDDKernel* Kernel, IComponentModel* ComponentModel,
+                                                    ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadAssignments);
+}
+
+void CmdAttrs_write_transmitter_variable_assignments(IDDKernel* Kernel, IComponentModel* ComponentModel,
+                                                     ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteAssignments);
+}
+
+void CmdAttrs_write_burst_command_number(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteBurstCommandNumber);
+}
+
+void CmdAttrs_burst_mode_control(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kBurstModeControl);
+}
+
+void CmdAttrs_read_all_dynamic_variables(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadAllDynamicVariables);
+}
+
+}  // namespace zrk

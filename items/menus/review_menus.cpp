@@ -1,0 +1,132 @@
+// The review pages: every setting shown read-only, below the review page of device setup.
+
+#include "items/menu.h"
+
+namespace zrk {
+namespace {
+using namespace menu;
+
+constexpr MenuEntry kDeviceInfoReviewEntries[] = {
+    Variable(L"write_protect", DisplayReadOnly),
+    Variable(L"device_id", DisplayReadOnly),
+    Variable(L"final_assembly_number", DisplayReadOnly),
+    Variable(L"tag", DisplayReadOnly),
+    Variable(L"date", DisplayReadOnly),
+    Variable(L"descriptor", DisplayReadOnly),
+    Variable(L"message", DisplayReadOnly),
+    Variable(L"manufacturer_id", DisplayReadOnly),
+    Variable(L"private_label_distributor", DisplayReadOnly),
+    Variable(L"max_sensors", DisplayReadOnly),
+};
+constexpr Menu kDeviceInfoReview{L"Device information|fr|Infos instrument|de|Geräteinformation|kt|debaisu zyouhou",
+                                 kDeviceInfoReviewEntries};
+
+constexpr MenuEntry kRevisionsReviewEntries[] = {
+    Variable(L"universal_revision", DisplayReadOnly),
+    Variable(L"transmitter_revision", DisplayReadOnly),
+    Variable(L"software_revision", DisplayReadOnly),
+    Variable(L"hardware_revision", DisplayReadOnly),
+};
+constexpr Menu kRevisionsReview{L"Revision #'s|fr|Indices rév.|de|Revisionsnummern|kt|rebizyonn #'.b.s.e.",
+                                kRevisionsReviewEntries};
+
+constexpr MenuEntry kDeviceOutputsReviewEntries[] = {
+    SubMenu(L"MENU_primary_variable_review", ReadOnly),
+    SubMenu(L"MENU_alarm_values_review"),
+    SubMenu(L"MENU_hart_output_review", ReadOnly),
+    SubMenu(L"MENU_meter_options_review"),
+};
+constexpr Menu kDeviceOutputsReview{L"Dev Outputs Review", kDeviceOutputsReviewEntries};
+
+constexpr MenuEntry kPrimaryVariableReviewEntries[] = {
+    Variable(L"primary_variable_code", DisplayReadOnly),
+    PrimaryMember(L"DAMPING_VALUE", 5336, 30, DisplayReadOnly),
+    PrimaryMember(L"LOWER_RANGE_VALUE", 5337, 30, DisplayReadOnly),
+    PrimaryMember(L"UPPER_RANGE_VALUE", 5338, 30, DisplayReadOnly),
+    PrimaryMember(L"LOWER_SENSOR_LIMIT", 5339, 30, DisplayReadOnly),
+    PrimaryMember(L"UPPER_SENSOR_LIMIT", 5340, 30, DisplayReadOnly),
+    PrimaryMember(L"MINIMUM_SPAN", 5341, 30, DisplayReadOnly),
+};
+constexpr Menu kPrimaryVariableReview{L"Primary Variable", kPrimaryVariableReviewEntries};
+
+constexpr MenuEntry kAlarmValuesReviewEntries[] = {
+    Variable(L"ma_analog_output_1_alarm_select", DisplayReadOnly),
+    Variable(L"low_alarm_value", DisplayReadOnly),
+    Variable(L"high_alarm_value", DisplayReadOnly),
+    Variable(L"low_sat_value", DisplayReadOnly),
+    Variable(L"high_sat_value", DisplayReadOnly),
+};
+constexpr Menu kAlarmValuesReview{L"Alarm/Sat. Review", kAlarmValuesReviewEntries};
+
+constexpr MenuEntry kHartOutputReviewEntries[] = {
+    Variable(L"polling_address", DisplayReadOnly),
+    Variable(L"request_preambles", DisplayReadOnly),
+    Variable(L"burst_mode_select", DisplayReadOnly),
+    Variable(L"burst_command_number", DisplayReadOnly),
+    Variable(L"physical_signaling_code", DisplayReadOnly),
+};
+constexpr Menu kHartOutputReview{L"HART output|fr|Sortie HART|de|HART Ausgang|kt|.b.HART .e.syuturyoku",
+                                 kHartOutputReviewEntries};
+
+constexpr MenuEntry kMeterOptionsReviewEntries[] = {
+    Variable(L"meter_selection", DisplayReadOnly),
+    Variable(L"meter_decimal_point", DisplayReadOnly),
+};
+constexpr Menu kMeterOptionsReview{L"LCD Meter Review", kMeterOptionsReviewEntries};
+
+constexpr MenuEntry kSensorsReviewSingleEntries[] = {
+    SubMenu(L"MENU_snsr_1_review", ReadOnly),
+    SubMenu(L"MENU_term_temp_review", ReadOnly),
+};
+constexpr Menu kSensorsReviewSingle{L"Sensor Review", kSensorsReviewSingleEntries};
+
+constexpr MenuEntry kSnsr1ReviewEntries[] = {
+    Variable(L"sensor_1_type", DisplayReadOnly),
+    Variable(L"sensor_1_connection", DisplayReadOnly),
+    Variable(L"sensor1_serial_number", DisplayReadOnly),
+    Variable(L"sensor1_damping_value", DisplayReadOnly),
+    Variable(L"sensor_1_calibration_mode", DisplayReadOnly),
+    Variable(L"sensor_1_two_wire_offset", DisplayReadOnly),
+    Variable(L"sensor_1_tc_degra_mode", DisplayReadOnly),
+    Variable(L"sensor_1_tc_degra_thresh", DisplayReadOnly),
+    Variable(L"sensor1_lower_sensor_limit", DisplayReadOnly),
+    Variable(L"sensor1_upper_sensor_limit", DisplayReadOnly),
+    Variable(L"sensor_1_lower_trim_point_limit", DisplayReadOnly),
+    Variable(L"sensor_1_upper_trim_point_limit", DisplayReadOnly),
+    Variable(L"sensor_1_lower_trim_point_value", DisplayReadOnly),
+    Variable(L"sensor_1_upper_trim_point_value", DisplayReadOnly),
+};
+constexpr Menu kSnsr1Review{L"Sensor 1", kSnsr1ReviewEntries};
+
+constexpr MenuEntry kTermTempReviewEntries[] = {
+    Variable(L"electronics_temperature_digital_units", DisplayReadOnly),
+    Variable(L"electronics_temperature_damping_value", DisplayReadOnly),
+    Variable(L"electronics_temperature_lower_sensor_limit", DisplayReadOnly),
+    Variable(L"electronics_temperature_upper_sensor_limit", DisplayReadOnly),
+};
+constexpr Menu kTermTempReview{L"Termnl Temp", kTermTempReviewEntries};
+
+constexpr MenuEntry kMeasurementFilteringReviewEntries[] = {
+    Variable(L"a_to_d_conversion_info", DisplayReadOnly),
+    Variable(L"calibrator_mode", DisplayReadOnly),
+    Variable(L"open_sensor_holdoff_mode", DisplayReadOnly),
+    Variable(L"output_response_mode", DisplayReadOnly),
+    Variable(L"output_response_threshold", DisplayReadOnly),
+};
+constexpr Menu kMeasurementFilteringReview{L"Measuremnt Fltring", kMeasurementFilteringReviewEntries};
+
+}  // namespace
+
+ZRK_MENU(MENU_device_info_review, kDeviceInfoReview)
+ZRK_MENU(MENU_revisions_review, kRevisionsReview)
+ZRK_MENU(MENU_device_outputs_review, kDeviceOutputsReview)
+ZRK_MENU(MENU_primary_variable_review, kPrimaryVariableReview)
+ZRK_MENU(MENU_alarm_values_review, kAlarmValuesReview)
+ZRK_MENU(MENU_hart_output_review, kHartOutputReview)
+ZRK_MENU(MENU_meter_options_review, kMeterOptionsReview)
+ZRK_MENU(MENU_sensors_review_single, kSensorsReviewSingle)
+ZRK_MENU(MENU_snsr_1_review, kSnsr1Review)
+ZRK_MENU(MENU_term_temp_review, kTermTempReview)
+ZRK_MENU(MENU_measurement_filtering_review, kMeasurementFilteringReview)
+
+}  // namespace zrk
