@@ -1,0 +1,393 @@
+// The transmitter's device-specific commands: 136 to 153, 155, 174 to 177, 180, 181, 186 to 189 and
+// 195. The commands that address a sensor carry sensor_number_variable_code and name the sensor's
+// variables as members of the collection that sensor_variables[sensor_number_variable_code] refers
+// to; those members are resolved at every build, with the selection the host holds at that moment.
+
+#include "frame/catalogue.h"
+#include "items/command.h"
+
+namespace zrk {
+namespace {
+
+// ---- response-code descriptions of the device (the shared ones are in items/response_codes.h) ----
+
+constexpr wchar_t kSetToNewSensorLimits[] =
+    L"Unit, 4 & 20 mA set to new sensor limits|fr|Unité + 4 & 20 mA réglés aux lim pour nouveau capteur|de|Einh.,4 & 20 mA auf neue Meßb.grenz.ges.|kt|tanni, 4 & 20 .b.mA.e.wo atarasiisennsa-rimiltutoni hennkousimasita";
+constexpr wchar_t kTrimTypeNotUser[] =
+    L"Trim type not set to user|fr|Type d'ajustage non pour utilisateur|de|Abgleichart ni.Anwender|kt|torimutaipuga yu-za-ni senntakusareteimasenn";
+constexpr wchar_t kInvalidSensorTypeCode[] =
+    L"Invalid sensor type code|fr|Mauvais code type de capteur|de|Ungült.Code:Typ Sensor|kt|mukouna sennsa-taipu ko-dodesu";
+constexpr wchar_t kInvalidSensorConnectionCode[] =
+    L"Invalid sensor connection code|fr|Mauvais code connexion capteur|de|Ungült.Code:Sensor-Anschluß|kt|mukouna sennsa- setuzoku ko-dodesu";
+constexpr wchar_t kInvalidTrimPointUnitCode[] =
+    L"Invalid trim point unit code|fr|Mauvais code unité de point d'ajustage|de|Ungült.Code:Einh.Abgleichpkt|kt|mukouna torimu poinnto tanniko-dodesu";
+constexpr wchar_t kInvalidSensorNumber[] = L"Invalid Sensor Number";
+constexpr wchar_t kInvalidTcDegradationMode[] = L"Invalid T/c Degradation Mode";
+constexpr wchar_t kInvalidHighAlarmValue[] = L"Invalid High Alarm Value";
+constexpr wchar_t kPasswordIncorrect[] = L"Password Incorrect";
+constexpr wchar_t kInvalidDecimalPointOption[] = L"Invalid decimal point option";
+constexpr wchar_t kInvalidHighSaturationValue[] = L"Invalid High Saturation Value";
+constexpr wchar_t kInvalidCalibrationMode[] = L"Invalid Calibration Mode";
+constexpr wchar_t kInvalidLowAlarmValue[] = L"Invalid Low Alarm Value";
+constexpr wchar_t kInvalidMeterDisplayCode[] = L"Invalid meter display code";
+constexpr wchar_t kInvalidLowSaturationValue[] = L"Invalid Low Saturation Value";
+
+constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
+constexpr ResponseCode kTooFewDataBytes{5, RC_MISC_ERROR, rc::kTooFewDataBytes};
+constexpr ResponseCode kWriteProtected{7, RC_MODE_ERROR, rc::kInWriteProtectMode};
+constexpr ResponseCode kBadSensorNumber{9, RC_DATA_ENTRY_ERROR, kInvalidSensorNumber};
+
+// ---- data items ----
+
+// The member of the selected sensor's collection, with its place in the device's description.
+constexpr DataItem Sensor(const wchar_t* member, int line, int column) {
+    return Member(L"sensor_variables", CodeIndex(L"sensor_number_variable_code"), member,
+                  {kDeviceDescription, line, column});
+}
+
+// The sensor selection: first in the request of every sensor command, third in its reply.
+constexpr DataItem kSensorNumberRequest = Var(L"sensor_number_variable_code").Info().Index();
+constexpr DataItem kSensorNumberReply = Var(L"sensor_number_variable_code");
+
+constexpr DataItem kResponseCode = Var(L"response_code");
+constexpr DataItem kDeviceStatus = Var(L"device_status");
+
+// ---- 136, 137: 2-wire lead correction ----
+
+constexpr DataItem kSensorNumberOnly[] = {kSensorNumberRequest};
+constexpr ResponseCode kSensorReadCodes[] = {kSuccess, kTooFewDataBytes, kBadSensorNumber};
+constexpr ResponseCode kSensorWriteCodes[] = {kSuccess, kTooFewDataBytes, kWriteProtected, kBadSensorNumber};
+
+constexpr DataItem kRead2WireReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                        Sensor(L"TWO_WIRE_OFFSET", 2234, 58)};
+constexpr Command kRead2Wire{136, OP_READ, kSensorNumberOnly, kRead2WireReply, kSensorReadCodes};
+
+constexpr DataItem kWrite2WireRequest[] = {kSensorNumberRequest, Sensor(L"TWO_WIRE_OFFSET", 2255, 59)};
+constexpr DataItem kWrite2WireReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                         Sensor(L"TWO_WIRE_OFFSET", 2261, 59)};
+constexpr Command kWrite2Wire{137, OP_WRITE, kWrite2WireRequest, kWrite2WireReply, kSensorWriteCodes};
+
+// ---- 138, 139: options ----
+
+constexpr ResponseCode kSuccessOnly[] = {kSuccess};
+
+constexpr DataItem kReadDeviceOptionsReply[] = {kResponseCode, kDeviceStatus, Var(L"device_options")};
+constexpr Command kReadDeviceOptions{138, OP_READ, {}, kReadDeviceOptionsReply, kSuccessOnly};
+
+constexpr DataItem kReadMaxSensorsReply[] = {kResponseCode, kDeviceStatus, Var(L"max_sensors")};
+constexpr Command kReadMaxSensors{139, OP_READ, {}, kReadMaxSensorsReply, kSuccessOnly};
+
+// ---- 140, 141: sensor type and connection ----
+
+constexpr DataItem kReadStaticConfigReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                               Sensor(L"SENSOR_TYPE", 2332, 58), Sensor(L"SENSOR_CONN", 2333, 58)};
+constexpr Command kReadStaticConfig{140, OP_READ, kSensorNumberOnly, kReadStaticConfigReply, kSensorReadCodes};
+
+constexpr DataItem kWriteStaticConfigRequest[] = {kSensorNumberRequest, Sensor(L"SENSOR_TYPE", 2354, 58),
+                                                  Sensor(L"SENSOR_CONN", 2355, 58)};
+constexpr DataItem kWriteStaticConfigReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                                Sensor(L"SENSOR_TYPE", 2361, 58), Sensor(L"SENSOR_CONN", 2362, 58)};
+constexpr ResponseCode kWriteStaticConfigCodes[] = {
+    kSuccess,
+    kTooFewDataBytes,
+    kWriteProtected,
+    {8, RC_MISC_WARNING, kSetToNewSensorLimits},
+    kBadSensorNumber,
+    {11, RC_DATA_ENTRY_ERROR, kInvalidSensorTypeCode},
+    {12, RC_DATA_ENTRY_ERROR, kInvalidSensorConnectionCode},
+};
+constexpr Command kWriteStaticConfig{141, OP_WRITE, kWriteStaticConfigRequest, kWriteStaticConfigReply,
+                                     kWriteStaticConfigCodes};
+
+// ---- 142 to 146: sensor trim ----
+
+constexpr ResponseCode kBadTrimUnit{12, RC_DATA_ENTRY_ERROR, kInvalidTrimPointUnitCode};
+
+constexpr DataItem kReadStaticTrimRequest[] = {kSensorNumberRequest, Sensor(L"TRIM_UNITS", 2387, 58)};
+constexpr DataItem kReadStaticTrimReply[] = {
+    kResponseCode,
+    kDeviceStatus,
+    kSensorNumberReply,
+    Sensor(L"TRIM_UNITS", 2393, 58),
+    Sensor(L"SENSOR_CALIB", 2394, 58),
+    Sensor(L"UPPER_TRIM_LIMIT", 2395, 58),
+    Sensor(L"LOWER_TRIM_LIMIT", 2396, 58),
+    Sensor(L"UPPER_TRIM_VALUE", 2397, 58),
+    Sensor(L"LOWER_TRIM_VALUE", 2398, 58),
+};
+constexpr ResponseCode kReadStaticTrimCodes[] = {kSuccess, kTooFewDataBytes, kBadSensorNumber, kBadTrimUnit};
+constexpr Command kReadStaticTrim{142, OP_READ, kReadStaticTrimRequest, kReadStaticTrimReply, kReadStaticTrimCodes};
+
+constexpr ResponseCode kUserTrimCodes[] = {
+    kSuccess,
+    {3, RC_DATA_ENTRY_ERROR, rc::kValueTooHigh},
+    {4, RC_DATA_ENTRY_ERROR, rc::kValueTooLow},
+    kTooFewDataBytes,
+    kWriteProtected,
+    kBadSensorNumber,
+    {10, RC_MISC_ERROR, kTrimTypeNotUser},
+    kBadTrimUnit,
+};
+
+constexpr DataItem kUserTrimUpperRequest[] = {kSensorNumberRequest, Sensor(L"TRIM_UNITS", 2420, 58).Info(),
+                                              Sensor(L"UPPER_TRIM_VALUE", 2421, 58)};
+constexpr DataItem kUserTrimUpperReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                            Sensor(L"TRIM_UNITS", 2427, 58), Sensor(L"UPPER_TRIM_VALUE", 2428, 58)};
+constexpr Command kUserTrimUpper{143, OP_WRITE, kUserTrimUpperRequest, kUserTrimUpperReply, kUserTrimCodes};
+
+constexpr DataItem kUserTrimLowerRequest[] = {kSensorNumberRequest, Sensor(L"TRIM_UNITS", 2454, 58).Info(),
+                                              Sensor(L"LOWER_TRIM_VALUE", 2455, 58)};
+constexpr DataItem kUserTrimLowerReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                            Sensor(L"TRIM_UNITS", 2461, 58), Sensor(L"LOWER_TRIM_VALUE", 2462, 58)};
+constexpr Command kUserTrimLower{144, OP_WRITE, kUserTrimLowerRequest, kUserTrimLowerReply, kUserTrimCodes};
+
+constexpr DataItem kWriteCalibrationModeRequest[] = {kSensorNumberRequest, Sensor(L"SENSOR_CALIB", 2488, 58)};
+constexpr DataItem kWriteCalibrationModeReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                                   Sensor(L"SENSOR_CALIB", 2494, 58)};
+constexpr ResponseCode kWriteCalibrationModeCodes[] = {kSuccess, kTooFewDataBytes, kWriteProtected, kBadSensorNumber,
+                                                       {12, RC_DATA_ENTRY_ERROR, kInvalidCalibrationMode}};
+constexpr Command kWriteCalibrationMode{145, OP_WRITE, kWriteCalibrationModeRequest, kWriteCalibrationModeReply,
+                                        kWriteCalibrationModeCodes};
+
+constexpr DataItem kReadTrimUnitsReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                            Sensor(L"TRIM_UNITS", 2543, 58)};
+constexpr Command kReadTrimUnits{146, OP_READ, kSensorNumberOnly, kReadTrimUnitsReply, kSensorReadCodes};
+
+// ---- 147 to 149: thermocouple degradation ----
+
+constexpr DataItem kWriteTcThresholdRequest[] = {kSensorNumberRequest, Sensor(L"TC_DEGRA_THRESHOLD", 2564, 59)};
+constexpr DataItem kWriteTcThresholdReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                               Sensor(L"TC_DEGRA_THRESHOLD", 2570, 59)};
+constexpr Command kWriteTcThreshold{147, OP_WRITE, kWriteTcThresholdRequest, kWriteTcThresholdReply,
+                                    kSensorWriteCodes};
+
+constexpr DataItem kReadTcThresholdModeReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                                  Sensor(L"TC_DEGRA_THRESHOLD", 2597, 59),
+                                                  Sensor(L"TC_DEGRA_MODE", 2598, 59)};
+constexpr Command kReadTcThresholdMode{148, OP_READ, kSensorNumberOnly, kReadTcThresholdModeReply, kSensorReadCodes};
+
+constexpr DataItem kWriteTcModeRequest[] = {kSensorNumberRequest, Sensor(L"TC_DEGRA_MODE", 2619, 59)};
+constexpr DataItem kWriteTcModeReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
+                                          Sensor(L"TC_DEGRA_MODE", 2625, 59)};
+constexpr ResponseCode kWriteTcModeCodes[] = {kSuccess, kTooFewDataBytes, kWriteProtected, kBadSensorNumber,
+                                              {10, RC_DATA_ENTRY_ERROR, kInvalidTcDegradationMode}};
+constexpr Command kWriteTcMode{149, OP_WRITE, kWriteTcModeRequest, kWriteTcModeReply, kWriteTcModeCodes};
+
+// ---- 150, 151: A/D conversion ----
+
+constexpr DataItem kAToDRequest[] = {Var(L"a_to_d_conversion_info")};
+constexpr DataItem kAToDReply[] = {kResponseCode, kDeviceStatus, Var(L"a_to_d_conversion_info")};
+constexpr Command kReadAToD{150, OP_READ, {}, kAToDReply, kSuccessOnly};
+
+constexpr ResponseCode kWriteAToDCodes[] = {kSuccess, {2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection},
+                                            kTooFewDataBytes, kWriteProtected};
+constexpr Command kWriteAToD{151, OP_WRITE, kAToDRequest, kAToDReply, kWriteAToDCodes};
+
+// ---- 152, 153: meter ----
+
+constexpr DataItem kMeterRequest[] = {Var(L"meter_selection"), Var(L"meter_decimal_point")};
+constexpr DataItem kMeterReply[] = {kResponseCode, kDeviceStatus, Var(L"meter_selection"),
+                                    Var(L"meter_decimal_point")};
+constexpr Command kReadMeter{152, OP_READ, {}, kMeterReply, kSuccessOnly};
+
+constexpr ResponseCode kWriteMeterCodes[] = {kSuccess, kTooFewDataBytes, kWriteProtected,
+                                             {11, RC_DATA_ENTRY_ERROR, kInvalidDecimalPointOption},
+                                             {13, RC_DATA_ENTRY_ERROR, kInvalidMeterDisplayCode}};
+constexpr Command kWriteMeter{153, OP_WRITE, kMeterRequest, kMeterReply, kWriteMeterCodes};
+
+// ---- 155, 189: alarm and saturation levels ----
+
+constexpr DataItem kAlarmLevelsRequest[] = {Var(L"high_alarm_value"), Var(L"low_alarm_value"), Var(L"high_sat_value"),
+                                            Var(L"low_sat_value")};
+constexpr DataItem kAlarmLevelsReply[] = {kResponseCode,         kDeviceStatus,         Var(L"high_alarm_value"),
+                                          Var(L"low_alarm_value"), Var(L"high_sat_value"), Var(L"low_sat_value")};
+constexpr ResponseCode kWriteAlarmLevelsCodes[] = {
+    kSuccess,
+    kTooFewDataBytes,
+    kWriteProtected,
+    {10, RC_DATA_ENTRY_ERROR, kInvalidHighAlarmValue},
+    {11, RC_DATA_ENTRY_ERROR, kInvalidHighSaturationValue},
+    {12, RC_DATA_ENTRY_ERROR, kInvalidLowAlarmValue},
+    {13, RC_DATA_ENTRY_ERROR, kInvalidLowSaturationValue},
+};
+constexpr Command kWriteAlarmLevels{155, OP_WRITE, kAlarmLevelsRequest, kAlarmLevelsReply, kWriteAlarmLevelsCodes};
+constexpr Command kReadAlarmLevels{189, OP_READ, {}, kAlarmLevelsReply, kSuccessOnly};
+
+// ---- 174, 175: special sensor coefficients ----
+
+constexpr DataItem kReadCoeffReply[] = {
+    kResponseCode,
+    kDeviceStatus,
+    kSensorNumberReply,
+    Sensor(L"SPECIAL_SENSOR_COEFF_0", 2779, 58),
+    Sensor(L"SPECIAL_SENSOR_COEFF_1", 2780, 58),
+    Sensor(L"SPECIAL_SENSOR_COEFF_2", 2781, 58),
+    Sensor(L"SPECIAL_SENSOR_COEFF_3", 2782, 58),
+};
+constexpr Command kReadCoeff{174, OP_READ, kSensorNumberOnly, kReadCoeffReply, kSensorReadCodes};
+
+constexpr DataItem kWriteCoeffRequest[] = {
+    kSensorNumberRequest,
+    Sensor(L"SPECIAL_SENSOR_COEFF_0", 2803, 58),
+    Sensor(L"SPECIAL_SENSOR_COEFF_1", 2804, 58),
+    Sensor(L"SPECIAL_SENSOR_COEFF_2", 2805, 58),
+    Sensor(L"SPECIAL_SENSOR_COEFF_3", 2806, 58),
+};
+constexpr DataItem kWriteCoeffReply[] = {
+    kResponseCode,
+    kDeviceStatus,
+    kSensorNumberReply,
+    Sensor(L"SPECIAL_SENSOR_COEFF_0", 2812, 58),
+    Sensor(L"SPECIAL_SENSOR_COEFF_1", 2813, 58),
+    Sensor(L"SPECIAL_SENSOR_COEFF_2", 2814, 58),
+    Sensor(L"SPECIAL_SENSOR_COEFF_3", 2815, 58),
+};
+constexpr Command kWriteCoeff{175, OP_WRITE, kWriteCoeffRequest, kWriteCoeffReply, kSensorWriteCodes};
+
+// ---- 176, 177: open-sensor hold-off; 180, 181: calibrator mode ----
+
+constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
+constexpr ResponseCode kBadSelection{2, RC_MISC_ERROR, rc::kInvalidSelection};
+
+constexpr DataItem kHoldoffRequest[] = {Var(L"open_sensor_holdoff_mode")};
+constexpr DataItem kHoldoffReply[] = {kResponseCode, kDeviceStatus, Var(L"open_sensor_holdoff_mode")};
+constexpr ResponseCode kReadHoldoffCodes[] = {kSuccess, kAccessRestricted};
+constexpr Command kReadHoldoff{176, OP_READ, {}, kHoldoffReply, kReadHoldoffCodes};
+constexpr ResponseCode kWriteHoldoffCodes[] = {kSuccess, kBadSelection, kTooFewDataBytes, kWriteProtected,
+                                               kAccessRestricted};
+constexpr Command kWriteHoldoff{177, OP_WRITE, kHoldoffRequest, kHoldoffReply, kWriteHoldoffCodes};
+
+constexpr DataItem kCalibratorRequest[] = {Var(L"calibrator_mode")};
+constexpr DataItem kCalibratorReply[] = {kResponseCode, kDeviceStatus, Var(L"calibrator_mode")};
+constexpr Command kReadCalibrator{180, OP_READ, {}, kCalibratorReply, kSuccessOnly};
+constexpr ResponseCode kSelectionWriteCodes[] = {kSuccess, kBadSelection, kTooFewDataBytes, kWriteProtected};
+constexpr Command kWriteCalibrator{181, OP_WRITE, kCalibratorRequest, kCalibratorReply, kSelectionWriteCodes};
+
+// ---- 186 to 188: output response ----
+
+constexpr DataItem kReadOutputResponseRequest[] = {Const(1)};
+constexpr DataItem kReadOutputResponseReply[] = {kResponseCode, kDeviceStatus, Var(L"output_response_mode"),
+                                                 Var(L"output_response_threshold")};
+constexpr Command kReadOutputResponse{186, OP_READ, kReadOutputResponseRequest, kReadOutputResponseReply,
+                                      kSuccessOnly};
+
+constexpr DataItem kWriteOutputModeRequest[] = {Var(L"output_response_mode")};
+constexpr DataItem kWriteOutputModeReply[] = {kResponseCode, kDeviceStatus, Var(L"output_response_mode")};
+constexpr Command kWriteOutputMode{187, OP_WRITE, kWriteOutputModeRequest, kWriteOutputModeReply,
+                                   kSelectionWriteCodes};
+
+constexpr DataItem kWriteOutputThresholdRequest[] = {Var(L"output_response_threshold"), Const(1)};
+constexpr DataItem kWriteOutputThresholdReply[] = {kResponseCode, kDeviceStatus, Var(L"output_response_threshold")};
+constexpr ResponseCode kWriteOutputThresholdCodes[] = {kSuccess,
+                                                       {3, RC_DATA_ENTRY_ERROR, rc::kValueTooHigh},
+                                                       {4, RC_DATA_ENTRY_ERROR, rc::kValueTooLow},
+                                                       kTooFewDataBytes,
+                                                       kWriteProtected};
+constexpr Command kWriteOutputThreshold{188, OP_WRITE, kWriteOutputThresholdRequest, kWriteOutputThresholdReply,
+                                        kWriteOutputThresholdCodes};
+
+// ---- 195: write protection ----
+
+constexpr DataItem kWriteProtectRequest[] = {Var(L"write_protect_passwd"), Var(L"write_protect_enable")};
+constexpr DataItem kWriteProtectReply[] = {kResponseCode, kDeviceStatus, Var(L"write_protect_passwd"),
+                                           Var(L"write_protect_enable")};
+constexpr ResponseCode kWriteProtectCodes[] = {kSuccess,
+                                               {2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection},
+                                               kTooFewDataBytes,
+                                               {10, RC_DATA_ENTRY_ERROR, kPasswordIncorrect}};
+constexpr Command kWriteProtectFlag{195, OP_WRITE, kWriteProtectRequest, kWriteProtectReply, kWriteProtectCodes};
+
+}  // namespace
+
+void CmdAttrs_read_2_wire_ohms_lead_correction(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kRead2Wire);
+}
+void CmdAttrs_write_2_wire_ohms_lead_correction(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWrite2Wire);
+}
+void CmdAttrs_read_device_options(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadDeviceOptions);
+}
+void CmdAttrs_read_max_number_device_sensors(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadMaxSensors);
+}
+void CmdAttrs_read_static_data_configuration(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadStaticConfig);
+}
+void CmdAttrs_write_static_data_configuration(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteStaticConfig);
+}
+void CmdAttrs_read_static_data_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadStaticTrim);
+}
+void CmdAttrs_write_user_trim_upper(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kUserTrimUpper);
+}
+void CmdAttrs_write_user_trim_lower(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kUserTrimLower);
+}
+void CmdAttrs_write_calibration_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteCalibrationMode);
+}
+void CmdAttrs_read_trim_units(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadTrimUnits);
+}
+void CmdAttrs_write_tc_degradation_threshold(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteTcThreshold);
+}
+void CmdAttrs_read_tc_degra_threshold_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadTcThresholdMode);
+}
+void CmdAttrs_write_tc_degradation_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteTcMode);
+}
+void CmdAttrs_read_a_to_d_conversion_info(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadAToD);
+}
+void CmdAttrs_write_a_to_d_conversion_info(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteAToD);
+}
+void CmdAttrs_read_meter_configuration(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadMeter);
+}
+void CmdAttrs_write_meter_configuration(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteMeter);
+}
+void CmdAttrs_write_alarm_levels(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteAlarmLevels);
+}
+void CmdAttrs_read_special_sensor_coeff(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadCoeff);
+}
+void CmdAttrs_write_special_sensor_coeff(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteCoeff);
+}
+void CmdAttrs_read_open_sensor_holdoff_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadHoldoff);
+}
+void CmdAttrs_write_open_sensor_holdoff_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteHoldoff);
+}
+void CmdAttrs_read_calibrator_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadCalibrator);
+}
+void CmdAttrs_write_calibrator_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteCalibrator);
+}
+void CmdAttrs_read_output_response_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadOutputResponse);
+}
+void CmdAttrs_write_output_response_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteOutputMode);
+}
+void CmdAttrs_write_output_response_threshold(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteOutputThreshold);
+}
+void CmdAttrs_read_alarm_levels(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadAlarmLevels);
+}
+void CmdAttrs_write_write_protect_flag(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteProtectFlag);
+}
+
+}  // namespace zrk
