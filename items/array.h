@@ -1,0 +1,72 @@
+#pragma once
+// The item-array player: every item array of the description is one ArraySpec, constant data,
+// played by FillArrayAttrs on the host's IArrayAttrs object.
+//
+// Calls, in order:
+//   1. the help and the label, in the array's own order (IArrayAttrs.SetHelp, SetLabel);
+//   2. a new ArrayElementList installed with IArrayAttrs.SetElements (every build starts empty);
+//   3. per element, in the order of the data:
+//      a. a new ArrayElement; IArrayElement.SetIndex(index, a 16-bit integer);
+//      b. its reference (below);
+//      c. IArrayElement.SetDescription, then IArrayElement.SetHelp (also with "");
+//      d. IArrayAttrs.GetElements, fetched anew; IArrayElementList.Add(element, ADD_AT_END, 0).
+//
+// References:
+//   Fixed(name, kind)  a new ItemRef initialised with (name, kind); IArrayElement.SetReference.
+//   Selected(array, code variable, line, column): the item that the element of `array` indexed by
+//      the code variable's current value refers to, looked up anew for every element:
+//        a new ItemRef (array, KIND_ARRAY); IDDKernel.GetItemArray; IArrayAttrs.GetItem;
+//        the current value (ReadCurrentValue); IDDItem.GetArrayAttrs; IDDKernel.GetArrayElement
+//        (that view, the value as the host gave it). An item found: IDDItem.GetItemRef, handed
+//        as returned to IArrayElement.SetReference. None: one report "reference evaluates to
+//        Nothing" at (line, column) of the device description, and no SetReference.
+//      Only that one result is tested; an absent array, array item or code variable ends the
+//      build with E_POINTER.
+//
+// A failed host call ends the build with its status; nothing set before is undone, and every
+// object the player holds is released on the way out.
+
+#include <ZRKHartComps.h>
+
+#include <span>
+
+#include "frame/catalogue.h"
+#include "frame/com.h"
+
+namespace zrk {
+
+struct ElementRef {
+    const wchar_t* name = nullptr;          // Fixed: the item; Selected: the array it indexes
+    long kind = KIND_VARIABLE;              // Fixed only
+    const wchar_t* codeVariable = nullptr;  // Selected only: the variable whose value is the index
+    int line = 0, column = 0;               // Selected only: where the reference stands
+};
+constexpr ElementRef Fixed(const wchar_t* name, long kind) { return {name, kind, nullptr, 0, 0}; }
+constexpr ElementRef Selected(const wchar_t* array, const wchar_t* codeVariable, int line, int column) {
+    return {array, KIND_ARRAY, codeVariable, line, column};
+}
+
+struct ArrayElementSpec {
+    short index;
+    ElementRef reference;
+    const wchar_t* description;  // L"" where the element has none
+    const wchar_t* help;         // L"" where the element has none
+};
+
+struct ArraySpec {
+    bool labelFirst = false;  // false: help, then label
+    const wchar_t* label = nullptr;
+    const wchar_t* help = nullptr;
+    std::span<const ArrayElementSpec> elements{};
+};
+
+void FillArrayAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs* Obj, const ArraySpec& array);
+
+}  // namespace zrk
+
+// Defines the builder ArrayAttrs_NAME (declared in frame/catalogue.h) as the play of SPEC, on the
+// object that the host passes, which stays in place. Use it inside namespace zrk.
+#define ZRK_ARRAY(name, spec)                                                                        \
+    void ArrayAttrs_##name(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs** Obj) { \
+        ::zrk::FillArrayAttrs(Kernel, ComponentModel, *::zrk::need(Obj), spec);                    \
+    }

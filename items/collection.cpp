@@ -1,0 +1,50 @@
+#include "items/collection.h"
+
+#include "items/references.h"
+
+namespace zrk {
+namespace {
+
+void setText(HRESULT (STDMETHODCALLTYPE ICollectionMember::*set)(BSTR), ICollectionMember* member,
+             const wchar_t* text) {
+    if (!text) throw HostError{E_UNEXPECTED};
+    Bstr value(text);
+    check((member->*set)(value.get()));
+}
+
+void addMember(ICollectionAttrs* Obj, const CollectionMemberSpec& spec) {
+    if (!spec.name || !spec.variable) throw HostError{E_UNEXPECTED};
+    ComPtr<ICollectionMember> member = create<ICollectionMember>(CLSID_CollectionMember);
+    {
+        Bstr name(spec.name);
+        check(member->SetName(name.get()));
+    }
+    {
+        ComPtr<IItemRef> ref = NewItemRef(spec.variable, KIND_VARIABLE);
+        check(member->SetReference(ref.Get()));
+    }
+    setText(&ICollectionMember::SetDescription, member.Get(), spec.description);
+    setText(&ICollectionMember::SetHelp, member.Get(), spec.help);
+    ComPtr<ICollectionMemberList> list;
+    check(Obj->GetMembers(list.GetAddressOf()));
+    check(need(list)->Add(member.GetAddressOf()));
+}
+
+}  // namespace
+
+void FillCollectionAttrs(ICollectionAttrs* Obj, const CollectionSpec& collection) {
+    need(Obj);
+    if (!collection.help || !collection.label) throw HostError{E_UNEXPECTED};
+    {
+        Bstr help(collection.help);
+        check(Obj->SetHelp(help.get()));
+    }
+    {
+        Bstr label(collection.label);
+        check(Obj->SetLabel(label.get()));
+    }
+    check(Obj->SetMembers(create<ICollectionMemberList>(CLSID_CollectionMemberList).Get()));
+    for (const CollectionMemberSpec& member : collection.members) addMember(Obj, member);
+}
+
+}  // namespace zrk

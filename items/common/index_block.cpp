@@ -1,0 +1,110 @@
+#include "items/common/index_block.h"
+
+#include "frame/catalogue.h"
+#include "items/references.h"
+
+namespace zrk {
+namespace {
+
+constexpr long ADD_BEFORE_FIRST = 1;
+
+ComPtr<IVarType> freshType(IVarAttrs* variable) {
+    ComPtr<IVarType> type;
+    check(variable->GetType(type.GetAddressOf()));
+    need(type);
+    return type;
+}
+
+// The standard enumerator of a host collection (IDispatch member DISPID_NEWENUM).
+ComPtr<IEnumVARIANT> openEnumeration(IDispatch* list) {
+    Variant enumerator;
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    check(need(list)->Invoke(DISPID_NEWENUM, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none,
+                             enumerator.get(), nullptr, nullptr));
+    if (enumerator->vt != VT_UNKNOWN && enumerator->vt != VT_DISPATCH) throw HostError{DISP_E_TYPEMISMATCH};
+    return query<IEnumVARIANT>(enumerator->punkVal);
+}
+
+// The enumerator's next element as IArrayElement, or null when it yields none.
+ComPtr<IArrayElement> nextElement(IEnumVARIANT* elements) {
+    Variant element;
+    ULONG fetched = 0;
+    check(elements->Next(1, element.get(), &fetched));
+    if (fetched == 0) return {};
+    if (element->vt != VT_UNKNOWN && element->vt != VT_DISPATCH) throw HostError{DISP_E_TYPEMISMATCH};
+    return query<IArrayElement>(element->punkVal);
+}
+
+}  // namespace
+
+void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wchar_t* arrayName) {
+    need(Kernel);
+    need(variable);
+
+    // The array and its own host item.
+    ComPtr<IDDItem> arrayItem;
+    {
+        ComPtr<IItemRef> ref = NewItemRef(arrayName, KIND_ARRAY);
+        ComPtr<IDispatch> array;
+        check(Kernel->GetItemArray(ref.GetAddressOf(), array.GetAddressOf()));
+        ComPtr<IArrayAttrs> attrs = query<IArrayAttrs>(array);
+        ComPtr<IDispatch> item;
+        check(attrs->GetItem(item.GetAddressOf()));
+        arrayItem = query<IDDItem>(item);
+    }
+
+    // The indexed array: the view that the array's item gives, handed over as it comes.
+    {
+        ComPtr<IVarType> type = freshType(variable);
+        ComPtr<IArrayAttrs> view;
+        check(arrayItem->GetArrayAttrs(view.GetAddressOf()));
+        check(type->SetIndexedArray(view.GetAddressOf()));
+    }
+
+    // A new, empty list of valid values; from here on reached through the type object only.
+    {
+        ComPtr<IVarType> type = freshType(variable);
+        ComPtr<IIndexValueList> values = create<IIndexValueList>(CLSID_IndexValueList);
+        check(type->SetIndexValues(values.GetAddressOf()));
+    }
+
+    // The elements of the indexed array as the type object returns it.
+    ComPtr<IArrayElementList> elements;
+    ComPtr<IEnumVARIANT> enumerator;
+    ComPtr<IArrayElement> element;
+    {
+        ComPtr<IVarType> type = freshType(variable);
+        ComPtr<IArrayAttrs> indexed;
+        check(type->GetIndexedArray(indexed.GetAddressOf()));
+        check(need(indexed)->GetElements(elements.GetAddressOf()));
+        enumerator = openEnumeration(need(elements));
+        element = nextElement(enumerator.Get());
+    }
+
+    // One valid value per element, in the enumerator's order.
+    while (element) {
+        {
+            ComPtr<IVarType> type = freshType(variable);
+            ComPtr<IIndexValueList> values;
+            check(type->GetIndexValues(values.GetAddressOf()));
+            short index = 0;
+            check(element->GetIndex(&index));
+            Variant value;
+            Variant::setI2(value.get(), index);
+            check(need(values)->Add(value.get()));
+        }
+        element = nextElement(enumerator.Get());
+    }
+}
+
+void SetEditActionMethod(IVarAttrs* variable, const wchar_t* methodName) {
+    need(variable);
+    ComPtr<IItemRefList> actions = create<IItemRefList>(CLSID_ItemRefList);
+    ComPtr<IItemRef> ref = NewItemRef(methodName, KIND_METHOD);
+    long before = ADD_BEFORE_FIRST;
+    long after = 0;
+    check(actions->Add(ref.GetAddressOf(), &before, &after));
+    check(variable->SetEditActions(actions.Get()));
+}
+
+}  // namespace zrk

@@ -1,0 +1,112 @@
+// Commands 40 to 49: fixed current mode, self test, master reset, PV units, the current DAC trims,
+// the additional transmitter status and the PV sensor serial number. The PV's members are those of
+// the transmitter variable currently mapped as primary variable, resolved at every build.
+
+#include "frame/catalogue.h"
+#include "items/command.h"
+
+namespace zrk {
+namespace {
+
+// A member of dynamic_variables[1], the primary variable, with its place in the library.
+constexpr DataItem Primary(const wchar_t* member, int line, int column) {
+    return Member(L"dynamic_variables", ConstantIndex(1), member, {kCommonPracticeLibrary, line, column});
+}
+
+constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
+constexpr ResponseCode kValueTooHigh{3, RC_DATA_ENTRY_ERROR, rc::kValueTooHigh};
+constexpr ResponseCode kValueTooLow{4, RC_DATA_ENTRY_ERROR, rc::kValueTooLow};
+constexpr ResponseCode kTooFewDataBytes{5, RC_MISC_ERROR, rc::kTooFewDataBytes};
+constexpr ResponseCode kDeviceSpecificError{6, RC_MISC_ERROR, rc::kFieldDeviceSpecificError};
+constexpr ResponseCode kWriteProtected{7, RC_MODE_ERROR, rc::kInWriteProtectMode};
+constexpr ResponseCode kNotInFixedCurrentMode{9, RC_MODE_ERROR, rc::kNotInFixedCurrentMode};
+constexpr ResponseCode kInMultidropMode{11, RC_MODE_ERROR, rc::kInMultidropMode};
+constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
+
+// 40
+constexpr DataItem kFixedCurrentRequest[] = {Primary(L"ANALOG_VALUE", 331, 48)};
+constexpr DataItem kFixedCurrentReply[] = {Var(L"response_code"), Var(L"device_status"),
+                                           Primary(L"ANALOG_VALUE", 335, 78)};
+constexpr ResponseCode kFixedCurrentCodes[] = {kSuccess,        kValueTooHigh,    kValueTooLow,
+                                               kTooFewDataBytes, kDeviceSpecificError, kWriteProtected,
+                                               kInMultidropMode, kAccessRestricted};
+constexpr Command kEnterExitFixedPvCurrentMode{40, OP_COMMAND, kFixedCurrentRequest, kFixedCurrentReply,
+                                               kFixedCurrentCodes};
+
+// 41, 42
+constexpr DataItem kStatusReply[] = {Var(L"response_code"), Var(L"device_status")};
+constexpr ResponseCode kRunCodes[] = {kSuccess, kDeviceSpecificError, kAccessRestricted};
+constexpr Command kPerformTransmitterSelfTest{41, OP_COMMAND, {}, kStatusReply, kRunCodes};
+constexpr Command kPerformMasterReset{42, OP_COMMAND, {}, kStatusReply, kRunCodes};
+
+// 44
+constexpr DataItem kUnitsRequest[] = {Primary(L"DIGITAL_UNITS", 440, 48)};
+constexpr DataItem kUnitsReply[] = {Var(L"response_code"), Var(L"device_status"), Primary(L"DIGITAL_UNITS", 445, 78)};
+constexpr ResponseCode kUnitsCodes[] = {
+    kSuccess, {2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection}, kTooFewDataBytes, kDeviceSpecificError,
+    kWriteProtected, kAccessRestricted,
+};
+constexpr Command kWritePvUnits{44, OP_WRITE, kUnitsRequest, kUnitsReply, kUnitsCodes};
+
+// 45, 46
+constexpr ResponseCode kTrimCodes[] = {kSuccess,         kValueTooHigh,        kValueTooLow,
+                                       kTooFewDataBytes, kDeviceSpecificError, kWriteProtected,
+                                       kNotInFixedCurrentMode, kInMultidropMode, kAccessRestricted};
+
+constexpr DataItem kTrimZeroRequest[] = {Primary(L"ANALOG_VALUE", 470, 48)};
+constexpr DataItem kTrimZeroReply[] = {Var(L"response_code"), Var(L"device_status"),
+                                       Primary(L"ANALOG_VALUE", 475, 78)};
+constexpr Command kTrimPvCurrentDacZero{45, OP_COMMAND, kTrimZeroRequest, kTrimZeroReply, kTrimCodes};
+
+constexpr DataItem kTrimGainRequest[] = {Primary(L"ANALOG_VALUE", 503, 48)};
+constexpr DataItem kTrimGainReply[] = {Var(L"response_code"), Var(L"device_status"),
+                                       Primary(L"ANALOG_VALUE", 508, 78)};
+constexpr Command kTrimPvCurrentDacGain{46, OP_COMMAND, kTrimGainRequest, kTrimGainReply, kTrimCodes};
+
+// 48
+constexpr DataItem kAdditionalStatusReply[] = {
+    Var(L"response_code"),          Var(L"device_status"),          Var(L"xmtr_specific_status_0"),
+    Var(L"xmtr_specific_status_1"), Var(L"xmtr_specific_status_2"), Var(L"xmtr_specific_status_3"),
+    Var(L"xmtr_specific_status_4"),
+};
+constexpr ResponseCode kAdditionalStatusCodes[] = {kSuccess, {8, RC_MISC_WARNING, rc::kUpdateInProgress}};
+constexpr Command kReadAdditionalTransmitterStatus{48, OP_READ, {}, kAdditionalStatusReply, kAdditionalStatusCodes};
+
+// 49
+constexpr DataItem kSerialNumberRequest[] = {Primary(L"SENSOR_SERIAL_NUMBER", 1215, 48)};
+constexpr DataItem kSerialNumberReply[] = {Var(L"response_code"), Var(L"device_status"),
+                                           Primary(L"SENSOR_SERIAL_NUMBER", 1220, 78)};
+constexpr ResponseCode kSerialNumberCodes[] = {kSuccess, kTooFewDataBytes, kDeviceSpecificError, kWriteProtected,
+                                               kAccessRestricted};
+constexpr Command kWritePvSensorSerialNumber{49, OP_WRITE, kSerialNumberRequest, kSerialNumberReply,
+                                             kSerialNumberCodes};
+
+}  // namespace
+
+void CmdAttrs_enter_exit_fixed_pv_current_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kEnterExitFixedPvCurrentMode);
+}
+void CmdAttrs_perform_transmitter_self_test(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kPerformTransmitterSelfTest);
+}
+void CmdAttrs_perform_master_reset(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kPerformMasterReset);
+}
+void CmdAttrs_write_pv_units(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWritePvUnits);
+}
+void CmdAttrs_trim_pv_current_dac_zero(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kTrimPvCurrentDacZero);
+}
+void CmdAttrs_trim_pv_current_dac_gain(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kTrimPvCurrentDacGain);
+}
+void CmdAttrs_read_additional_transmitter_status(IDDKernel* Kernel, IComponentModel* ComponentModel,
+                                                 ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadAdditionalTransmitterStatus);
+}
+void CmdAttrs_write_pv_sensor_serial_number(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWritePvSensorSerialNumber);
+}
+
+}  // namespace zrk

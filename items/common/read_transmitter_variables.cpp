@@ -1,0 +1,54 @@
+// Command 33: the units and values of up to four transmitter variables, each selected by the
+// current value of its transmitter-variable code, read from the host at every build.
+
+#include "frame/catalogue.h"
+#include "items/command.h"
+
+namespace zrk {
+namespace {
+
+// A member of the element of transmitter_variables that `code` selects.
+constexpr DataItem Selected(const wchar_t* code, const wchar_t* member, int line) {
+    return Member(L"transmitter_variables", CodeIndex(code), member, {kCommonPracticeLibrary, line, 76});
+}
+
+constexpr DataItem kRequest[] = {
+    Var(L"transmitter_variable_code_1").Info().Index(),
+    Var(L"transmitter_variable_code_2").Info().Index(),
+    Var(L"transmitter_variable_code_3").Info().Index(),
+    Var(L"transmitter_variable_code_4").Info().Index(),
+};
+
+constexpr DataItem kReply[] = {
+    Var(L"response_code"),
+    Var(L"device_status"),
+    Var(L"transmitter_variable_code_1"),
+    Selected(L"transmitter_variable_code_1", L"DIGITAL_UNITS", 95),
+    Selected(L"transmitter_variable_code_1", L"DIGITAL_VALUE", 96),
+    Var(L"transmitter_variable_code_2"),
+    Selected(L"transmitter_variable_code_2", L"DIGITAL_UNITS", 98),
+    Selected(L"transmitter_variable_code_2", L"DIGITAL_VALUE", 99),
+    Var(L"transmitter_variable_code_3"),
+    Selected(L"transmitter_variable_code_3", L"DIGITAL_UNITS", 101),
+    Selected(L"transmitter_variable_code_3", L"DIGITAL_VALUE", 102),
+    Var(L"transmitter_variable_code_4"),
+    Selected(L"transmitter_variable_code_4", L"DIGITAL_UNITS", 104),
+    Selected(L"transmitter_variable_code_4", L"DIGITAL_VALUE", 105),
+};
+
+constexpr ResponseCode kCodes[] = {
+    {0, RC_SUCCESS, rc::kNoSpecificError},
+    {2, RC_MISC_ERROR, rc::kInvalidSelection},
+    {5, RC_MISC_ERROR, rc::kTooFewDataBytes},
+    {8, RC_MISC_WARNING, rc::kUpdateFail},
+};
+
+constexpr Command kReadTransmitterVariables{33, OP_READ, kRequest, kReply, kCodes};
+
+}  // namespace
+
+void CmdAttrs_read_transmitter_variables(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
+    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadTransmitterVariables);
+}
+
+}  // namespace zrk

@@ -1,0 +1,66 @@
+// Sensor 1's unit lists: the units that fit the sensor type the host holds at the moment of the
+// request, with their texts copied from units_code.
+
+#include "items/common/index_block.h"
+#include "items/device/device_texts.h"
+#include "items/device/value_condition.h"
+#include "items/variable.h"
+
+namespace zrk {
+namespace {
+
+constexpr const wchar_t* kUnitTable = L"units_code";
+
+constexpr EnumRow kOhms[] = {{37, nullptr, L""}};
+constexpr EnumRow kMillivolts[] = {{36, nullptr, L""}};
+constexpr EnumRow kNotUsedUnit[] = {{250, nullptr, L""}};
+constexpr EnumRow kResistanceThermometer[] = {
+    {32, nullptr, L""}, {33, nullptr, L""}, {34, nullptr, L""}, {35, nullptr, L""}, {37, nullptr, L""},
+};
+constexpr EnumRow kThermocouple[] = {
+    {32, nullptr, L""}, {33, nullptr, L""}, {34, nullptr, L""}, {35, nullptr, L""}, {36, nullptr, L""},
+};
+
+// The list for the sensor type, which is read anew for every test until one is taken:
+// 0 plain ohms, 128 millivolts, 250 not used, below 17 resistance thermometers, else thermocouples.
+EnumRows unitsForSensorType(IDDKernel* kernel) {
+    constexpr const wchar_t* type = L"sensor_1_type";
+    if (Taken(Test(Current(kernel, type), Compare::Equal, 0))) return kOhms;
+    if (Taken(Test(Current(kernel, type), Compare::Equal, 128))) return kMillivolts;
+    if (Taken(Test(Current(kernel, type), Compare::Equal, 250))) return kNotUsedUnit;
+    if (Taken(Test(Current(kernel, type), Compare::Less, 17))) return kResistanceThermometer;
+    return kThermocouple;
+}
+
+void playSensorUnits(VarBuild& build) {
+    for (const EnumRow& row : unitsForSensorType(build.kernel())) PlayEnumerator(build, row, kUnitTable);
+}
+
+// 250 is the largest value over every list, set whatever list the sensor type then selects.
+constexpr TypeSpec kUnitType{.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = 250}, .after = playSensorUnits};
+
+constexpr VarSpec kDigitalUnits{
+    .order = {Block::Help, Block::Label, Block::Type, Block::Handling, Block::Classes, Block::EditActions},
+    .help = device_texts::kDigitalUnitsHelp,
+    .label = L"Snsr 1 Units",
+    .classes = {CLASS_FLAG_2, CLASS_FLAG_11},
+    .handling = {HANDLING_READ, HANDLING_WRITE},
+    .type = kUnitType,
+    .editActions = [](VarBuild& b) { SetEditActionMethod(b.obj(), L"METHOD_change_sensor_units"); },
+};
+
+constexpr VarSpec kTrimUnits{
+    .order = {Block::Help, Block::Label, Block::Type, Block::Classes, Block::Handling},
+    .help = L"Units associated with the Upper and Lower sensor trim points.",
+    .label = L"Snsr 1 trim units",
+    .classes = {CLASS_FLAG_2, CLASS_FLAG_11},
+    .handling = {HANDLING_READ, HANDLING_WRITE},
+    .type = kUnitType,
+};
+
+}  // namespace
+
+ZRK_VARIABLE(sensor1_digital_units, kDigitalUnits)
+ZRK_VARIABLE(sensor_1_upper_lower_trim_units, kTrimUnits)
+
+}  // namespace zrk

@@ -1,0 +1,50 @@
+// The two abort methods that look after the device's active calibrator mode when a method is left:
+// one re-reads the mode, the other offers to switch the calibrator off.
+
+#include "frame/catalogue.h"
+#include "methods/frame.h"
+
+namespace zrk {
+namespace {
+
+constexpr const wchar_t* kAutomaticWarning =
+    L"\r\n   -WARNING-   \r\n\r\nReturn control loop \r\nto automatic control.";
+
+// Nothing the device answers ends these methods.
+void IgnoreEverything(MethodFrame& f) {
+    f._set_all_resp_code(ACTION_IGNORE);
+    f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+    f._set_device_status(MASK_ALL, ACTION_IGNORE);
+    f._set_no_device(ACTION_IGNORE);
+}
+
+enum : int { cal_mode_choice };
+constexpr LocalDecl kTurnOffLocals[] = {
+    {L"cal_mode_choice", LocalKind::Long},
+};
+
+}  // namespace
+
+void MethodBody_AM_read_active_calibrator_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                               IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, std::span<const LocalDecl>(), [](MethodFrame& f) {
+        IgnoreEverything(f);
+        f.send_command(180);
+        f.acknowledge(kAutomaticWarning, IDS_NONE);
+    });
+}
+
+void MethodBody_AM_turn_off_calibrator_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                            IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kTurnOffLocals, [](MethodFrame& f) {
+        IgnoreEverything(f);
+        f.Long(cal_mode_choice) = f.select_from_list(
+            L"Exiting Sensor Trim:  Should Active Calibrator be Disabled?", IDS_NONE, L"Disable Calibrator;Leave It On");
+        if (f.Long(cal_mode_choice) != 0) return;
+        f.iassign(L"calibrator_mode", 1);  // "Off (Normal)"
+        f.send_command(181);
+        f.send_command(180);
+    });
+}
+
+}  // namespace zrk

@@ -1,0 +1,60 @@
+// METHOD_sensor_1_calvandu_disp: shows the Callendar-Van Dusen coefficients of sensor 1 (R0, alpha,
+// delta, beta) and whether they are in use (sensor type 8). The stored A, B and C are converted to
+// alpha, delta and beta, which are written to their host variables whatever the sensor type.
+
+#include "frame/catalogue.h"
+#include "methods/cvd_conversion.h"
+#include "methods/frame.h"
+
+namespace zrk {
+namespace {
+
+constexpr short kCalVanDusen = 8;
+
+constexpr const wchar_t* kActive =
+    L"CalVanDu:  Active\r\n\r\n R0   =%[8.3f]{R0}\r\n Alpha=%[12.6e]{alpha}\r\n Delta=%[9.6f]{delta}\r\n"
+    L" Beta =%[9.6f]{beta}";
+constexpr const wchar_t* kInactive =
+    L"CalVanDu:  Inactive\r\n\r\n R0   =%[8.3f]{R0}\r\n Alpha=%[12.6e]{alpha}\r\n Delta=%[9.6f]{delta}\r\n"
+    L" Beta =%[9.6f]{beta}";
+
+enum : int { R0, alpha, delta, beta, A, B, C, v_ids };
+constexpr LocalDecl kLocals[] = {
+    {L"R0", LocalKind::Single},     {L"alpha", LocalKind::Single}, {L"delta", LocalKind::Single},
+    {L"beta", LocalKind::Single},   {L"A", LocalKind::Single},     {L"B", LocalKind::Single},
+    {L"C", LocalKind::Single},      {L"v_ids", LocalKind::LongArray, 4},
+};
+
+constexpr const wchar_t* kArray = L"sensor_variables";
+constexpr const wchar_t* kFile = kDeviceMethodsFile;
+constexpr MemberRef kCoeff0{kArray, 0, L"SPECIAL_SENSOR_COEFF_0", kFile, 4629, 41, 49};
+constexpr MemberRef kCoeff1{kArray, 0, L"SPECIAL_SENSOR_COEFF_1", kFile, 4629, 105, 113};
+constexpr MemberRef kCoeff2{kArray, 0, L"SPECIAL_SENSOR_COEFF_2", kFile, 4629, 169, 177};
+constexpr MemberRef kCoeff3{kArray, 0, L"SPECIAL_SENSOR_COEFF_3", kFile, 4629, 233, 241};
+constexpr MemberRef kAlpha{kArray, 0, L"CVD_ALPHA", kFile, 4629, 378, 386};
+constexpr MemberRef kDelta{kArray, 0, L"CVD_DELTA", kFile, 4629, 429, 437};
+constexpr MemberRef kBeta{kArray, 0, L"CVD_BETA", kFile, 4629, 480, 488};
+constexpr MemberRef kType{kArray, 0, L"SENSOR_TYPE", kFile, 4630, 37, 43};
+
+}  // namespace
+
+void MethodBody_METHOD_sensor_1_calvandu_disp(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                              IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
+        f.Single(R0) = toSingle(f.fvar_value(kCoeff0));
+        f.Single(A) = toSingle(f.fvar_value(kCoeff1));
+        f.Single(B) = toSingle(f.fvar_value(kCoeff2));
+        f.Single(C) = toSingle(f.fvar_value(kCoeff3));
+        CvdAlphaDeltaBetaFromABC(f.Single(A), f.Single(B), f.Single(C), f.Single(alpha), f.Single(delta),
+                                 f.Single(beta));
+        f.fassign(kAlpha, f.Single(alpha));
+        f.fassign(kDelta, f.Single(delta));
+        f.fassign(kBeta, f.Single(beta));
+        const Bstr type = f.resolve(kType);
+        f.ivar_value(type);
+        const bool active = f.ivar_value(type) == kCalVanDusen;
+        f.acknowledge(active ? kActive : kInactive, IDS_ARRAY(v_ids));
+    });
+}
+
+}  // namespace zrk

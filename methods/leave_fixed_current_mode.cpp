@@ -1,0 +1,61 @@
+// leave_fixed_current_mode: the abort method that takes the analog output out of fixed current mode
+// by writing 0.0 into it and sending command 40 until the device accepts it, then notes that the
+// loop may go back to automatic control.
+
+#include "frame/catalogue.h"
+#include "methods/frame.h"
+
+namespace zrk {
+namespace {
+
+constexpr const wchar_t* kReturning =
+    L"Returning fld dev to original output"
+    L"|fr|Rétablissement signal de sortie originel"
+    L"|de|Feldgerät zurück zu Original Ausgang"
+    L"|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
+constexpr const wchar_t* kNote =
+    L"NOTE-Loop may be returned to automatic control"
+    L"|fr|NOTA- La boucle peut être remise en mode automatique"
+    L"|de|HINWEIS- Autom. Steuerg ev. wieder einschalten"
+    L"|kt|.b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai";
+
+constexpr MemberRef kAnalogOutput{L"dynamic_variables", 1, L"ANALOG_VALUE", kCommonMethodsFile, 435, 63, 69};
+
+// Command 40 is repeated at most this many times; a device that never accepts it ends the body
+// with E_ABORT, so the host learns that the output was not released.
+constexpr int kMaxPasses = 100;
+
+enum : int { status, var_id, disp_string1, slen1 };
+constexpr LocalDecl kLocals[] = {
+    {L"status", LocalKind::Text, 3},
+    {L"var_id", LocalKind::LongArray, 1},
+    {L"disp_string1", LocalKind::Text, 60},
+    {L"slen1", LocalKind::Long},
+};
+
+}  // namespace
+
+void MethodBody_leave_fixed_current_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                         IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
+        auto code = [&] { return f.GetByte(status, STATUS_RESPONSE_CODE); };
+        f.Long(slen1) = 60;
+        f.dassign(kAnalogOutput, 0.0f);
+        f._set_all_resp_code(ACTION_IGNORE);
+        f._set_no_device(ACTION_IGNORE);
+        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+        f._set_device_status(MASK_ALL, ACTION_IGNORE);
+        for (int pass = 1;; ++pass) {
+            f.SetLocalText(disp_string1, kReturning);
+            f.delay(3, textOf(disp_string1), IDS_NONE);
+            f.send(40, status);
+            if (code() != 0) f.display_response_status(40, code());
+            if (code() == 0) break;
+            if (pass == kMaxPasses) throw HostError{E_ABORT};
+        }
+        f.SetLocalText(disp_string1, kNote);
+        f.acknowledge(textOf(disp_string1), IDS_NONE);
+    });
+}
+
+}  // namespace zrk

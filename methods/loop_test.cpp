@@ -1,0 +1,125 @@
+// loop_test: fixes the loop current at 4 mA, 20 mA or a value of the user's own with command 40,
+// until the user picks "End", a command fails or the method is aborted; the abort path restores the
+// loop.
+
+#include "frame/catalogue.h"
+#include "methods/frame.h"
+
+namespace zrk {
+namespace {
+
+constexpr const wchar_t* kWarning =
+    L"WARN-Loop should be removed from automatic control"
+    L"|fr|ATTENTION- Sortir la boucle du mode automatique"
+    L"|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd"
+    L"|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
+constexpr const wchar_t* kLevel =
+    L"Choose analog output level"
+    L"|fr|Choisir le niveau de sortie analogique"
+    L"|de|Wert Analogausgang wählen"
+    L"|kt|anarogusyuturyoku reberuwo senntakusitekudasai";
+constexpr const wchar_t* kLevelOptions =
+    L"4mA;20mA;Other;End"
+    L"|fr|4mA;20mA;Autre;Fin"
+    L"|de|4mA;20mA;Anderer Wert;Ende"
+    L"|kt|4.b.mA;20mA;.e.sonota;syuuryou";
+constexpr const wchar_t* kOutput = L"Output|fr|Sortie|de|Ausgang|kt|syuturyoku";
+constexpr const wchar_t* kError =
+    L"Aborting method due to last error"
+    L"|fr|Abandon dû à la dernière erreur"
+    L"|de|Abbruch Vorgang wg. letzt. Fehler"
+    L"|kt|era-niyori tyuusisimasita";
+constexpr const wchar_t* kFixed =
+    L"Fld dev output is fixed at %0 mA"
+    L"|fr|La sortie de l'instrument est fixée à %0 mA"
+    L"|de|Ausgang Feldgerät fest auf %0 mA"
+    L"|kt|fwi-rudodebaisuno syuturyokuwo %0 .b.mA.e.ni koteisiteimasu";
+
+constexpr MemberRef analogOutput(int line, int elementColumn, int memberColumn) {
+    return {L"dynamic_variables", 1, L"ANALOG_VALUE", kCommonMethodsFile, line, elementColumn, memberColumn};
+}
+constexpr MemberRef kFix4At = analogOutput(64, 79, 85);
+constexpr MemberRef kFix20At = analogOutput(68, 79, 85);
+constexpr MemberRef kOtherAt = analogOutput(73, 103, 109);
+constexpr MemberRef kIdAt = analogOutput(107, 84, 90);
+
+enum : int { status, choice, var_id, use_abort_method, disp_string1, disp_string2, slen1, slen2 };
+constexpr LocalDecl kLocals[] = {
+    {L"status", LocalKind::Text, 3},
+    {L"choice", LocalKind::Long},
+    {L"var_id", LocalKind::LongArray, 1},
+    {L"use_abort_method", LocalKind::Long},
+    {L"disp_string1", LocalKind::Text, 60},
+    {L"disp_string2", LocalKind::Text, 60},
+    {L"slen1", LocalKind::Long},
+    {L"slen2", LocalKind::Long},
+};
+
+// The error notice for 2 seconds, then the abort request.
+void abortOnError(MethodFrame& f) {
+    f.SetLocalText(disp_string1, kError);
+    f.delay(2, textOf(disp_string1), IDS_NONE);
+    f.process_abort();
+}
+
+}  // namespace
+
+void MethodBody_loop_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
+                          VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
+        auto code = [&] { return f.GetByte(status, STATUS_RESPONSE_CODE); };
+        f.Long(slen1) = 60;
+        f.Long(slen2) = 60;
+        f.SetLocalText(disp_string1, kWarning);
+        f.acknowledge(textOf(disp_string1), IDS_NONE);
+        f.add_abort_method(L"return_to_normal");
+        f._set_all_resp_code(ACTION_IGNORE);
+        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+        f._set_device_status(MASK_ALL, ACTION_IGNORE);
+        f._set_no_device(ACTION_IGNORE);
+        f.Long(use_abort_method) = 0;
+        do {
+            f.SetLocalText(disp_string1, kLevel);
+            f.SetLocalText(disp_string2, kLevelOptions);
+            f.Long(choice) = f.select_from_list(textOf(disp_string1), IDS_NONE, textOf(disp_string2));
+            switch (f.Long(choice)) {
+            case 0:
+                f.dassign(kFix4At, 4.0f);
+                break;
+            case 1:
+                f.dassign(kFix20At, 20.0f);
+                break;
+            case 2:
+                f.SetLocalText(disp_string1, kOutput);
+                f.get_dev_var_value(textOf(disp_string1), IDS_NONE, kOtherAt);
+                break;
+            default:
+                f.process_abort();
+                break;
+            }
+            f.send(40, status);
+            if (f.Long(use_abort_method) == 0) {
+                if (code() != 0 && code() != 3 && code() != 4) {
+                    f.display_response_status(40, code());
+                    abortOnError(f);
+                }
+                if (code() == 0) {
+                    f.remove_abort_method(L"return_to_normal");
+                    f.add_abort_method(L"leave_fixed_current_mode");
+                    f.Long(use_abort_method) = 1;
+                }
+            }
+            if (code() != 0) {
+                f.display_response_status(40, code());
+                if (code() != 3 && code() != 4) abortOnError(f);
+            } else {
+                f.Array(var_id)[0] = f.VARID(kIdAt);
+                f.SetLocalText(disp_string1, kFixed);
+                f.acknowledge(textOf(disp_string1), IDS_ARRAY(var_id));
+            }
+        } while (f.Long(choice) < 3);
+        f.process_abort();
+    });
+}
+
+}  // namespace zrk

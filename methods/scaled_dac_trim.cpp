@@ -1,0 +1,213 @@
+// scaled_dac_trim: trims the analog output against a readout device that shows it in a scale of the
+// user's choice (4 to 20 unless changed), at 4 mA and then at 20 mA; each reading is converted from
+// that scale into milliamperes before it is written and the trim command sent.
+
+#include "frame/catalogue.h"
+#include "methods/frame.h"
+
+namespace zrk {
+namespace {
+
+constexpr const wchar_t* kWarning =
+    L"WARN-Loop should be removed from automatic control"
+    L"|fr|ATTENTION- Sortir la boucle du mode automatique"
+    L"|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd"
+    L"|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
+constexpr const wchar_t* kScale =
+    L"Trim will be scaled from %{low} to %{high}"
+    L"|fr|Mise à l'échelle ajust de %{low} à %{high}"
+    L"|de|Abgleich skaliert von %{low} bis %{high}"
+    L"|kt|%{.b.low}.e.kara %{.b.high}.e.madeno suke-rude torimusimasu";
+constexpr const wchar_t* kProceedChange =
+    L"Proceed;Change|fr|Exécuter;Modifier|de|Weiter;Aendern|kt|tudukeru;hennkou";
+constexpr const wchar_t* kLowValue =
+    L"Set scale- Lo output value"
+    L"|fr|Régl mini d'échelle"
+    L"|de|Skalierung best. unt. Wert"
+    L"|kt|seltuto suke-ru - .b.Lo .e.syuturyokuti";
+constexpr const wchar_t* kHighValue =
+    L"Set scale- Hi output value"
+    L"|fr|Régl maxi d'échelle"
+    L"|de|Skalierung best. ob. Wert"
+    L"|kt|seltuto suke-ru - .b.Hi .e.syuturyokuti";
+constexpr const wchar_t* kInvalidScale =
+    L"high - low = 0 is invalid"
+    L"|fr|Maxi - mini = 0 ; incorrect"
+    L"|de|Ob. - Unt.Wert = 0 ungült"
+    L"|kt|hai - ro- = 0ha mukoudesu";
+constexpr const wchar_t* kConnect =
+    L"Connect reference meter"
+    L"|fr|Relier indicateur de réf"
+    L"|de|Referenzanzeige anschl."
+    L"|kt|kizyunnno sokuteikini setuzokusimasu";
+constexpr const wchar_t* kSetting4 =
+    L"Setting fld dev output to 4mA"
+    L"|fr|Réglage de la sortie de l'instrument à 4mA"
+    L"|de|Setzen Ausg.Feldgerät auf 4mA"
+    L"|kt|fwi-rudodebaisuno syuturyokuwo 4.b.mA.e.nisimasu";
+constexpr const wchar_t* kSetting20 =
+    L"Setting fld dev output to 20mA"
+    L"|fr|Réglage de la sortie de l'instrument à 20 mA"
+    L"|de|Setzen Ausg.Feldgerät auf 20mA"
+    L"|kt|fwi-rudodebaisuno syuturyokuwo 20.b.mA.e.nisimasu";
+constexpr const wchar_t* kMeter =
+    L"Enter meter value"
+    L"|fr|Saisir la valeur de l'indicateur"
+    L"|de|Wert Anzeige eing"
+    L"|kt|me-ta-no suutiwo nyuuryokusitekudasai";
+constexpr const wchar_t* kConfirmLow =
+    L"Scaled output: %{low} equal readout device?"
+    L"|fr|Sortie mise à l'échelle : %{low} égal à indicateur ?"
+    L"|de|Skalierter Ausg: %{low} gleich Ablesegerät?"
+    L"|kt|suke-ru syuturyoku: %{.b.low}.e.ha debaisuno yomitorito onazidesuka?";
+constexpr const wchar_t* kConfirmHigh =
+    L"Scaled output: %{high} equal readout device?"
+    L"|fr|Sortie mise à l'échelle : %{high} égal à indicateur ?"
+    L"|de|Skalierter Ausg: %{high} gleich Ablesegerät?"
+    L"|kt|suke-ru syuturyoku: %{.b.high}.e.ha debaisuno yomitorito onazidesuka?";
+constexpr const wchar_t* kYesNo = L"Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
+constexpr const wchar_t* kError =
+    L"Aborting method due to last error"
+    L"|fr|Abandon dû à la dernière erreur"
+    L"|de|Abbruch Vorgang wg. letzt. Fehler"
+    L"|kt|era-niyori tyuusisimasita";
+
+constexpr MemberRef analogOutput(int line, int elementColumn, int memberColumn) {
+    return {L"dynamic_variables", 1, L"ANALOG_VALUE", kCommonMethodsFile, line, elementColumn, memberColumn};
+}
+
+enum : int { retry, status, low, high, tmp_av, disp_string1, disp_string2, slen1, slen2 };
+constexpr LocalDecl kLocals[] = {
+    {L"retry", LocalKind::Long},
+    {L"status", LocalKind::Text, 3},
+    {L"low", LocalKind::Single},
+    {L"high", LocalKind::Single},
+    {L"tmp_av", LocalKind::Single},
+    {L"disp_string1", LocalKind::Text, 60},
+    {L"disp_string2", LocalKind::Text, 60},
+    {L"slen1", LocalKind::Long},
+    {L"slen2", LocalKind::Long},
+};
+
+// The two end points.
+struct EndPoint {
+    float value;          // the fixed current written before command 40
+    MemberRef fixAt;      // its dassign
+    int start;            // the local that presets each reading: low or high
+    MemberRef trimAt;     // dassign of the converted reading
+    long trimCommand;     // 45 or 46
+    const wchar_t* confirm;
+};
+constexpr EndPoint kPoint4{4.0f, analogOutput(287, 63, 69), low, analogOutput(303, 71, 77), 45, kConfirmLow};
+constexpr EndPoint kPoint20{20.0f, analogOutput(324, 63, 69), high, analogOutput(337, 71, 77), 46, kConfirmHigh};
+
+unsigned char responseCode(MethodFrame& f) {
+    return f.GetByte(status, STATUS_RESPONSE_CODE);
+}
+
+// high - low, in double precision.
+double span(MethodFrame& f) {
+    return checked::sub(double(f.Single(high)), double(f.Single(low)));
+}
+
+// The reading tmp_av converted from the user's scale into milliamperes:
+// 4.0 + (16.0 / (high - low)) * (tmp_av - low), held in double precision and rounded to single
+// precision once, unchecked, as the argument of dassign.
+float milliamperes(MethodFrame& f) {
+    double d = span(f);
+    double q = checked::div(16.0, d);
+    double e = checked::sub(double(f.Single(tmp_av)), double(f.Single(low)));
+    double p = checked::mul(q, e);
+    return static_cast<float>(checked::add(p, 4.0));
+}
+
+void failureExit(MethodFrame& f, long command) {
+    f.display_response_status(command, responseCode(f));
+    f.SetLocalText(disp_string1, kError);
+    f.delay(2, textOf(disp_string1), IDS_NONE);
+    f.process_abort();
+}
+
+// Fixes the output at the end point with command 40; a refusal takes the failure exit.
+void fix(MethodFrame& f, const EndPoint& point) {
+    f.dassign(point.fixAt, point.value);
+    f.send(40, status);
+    if (responseCode(f) != 0) failureExit(f, 40);
+}
+
+// Reading, conversion and trim command, until the user confirms the end point.
+void trim(MethodFrame& f, const EndPoint& point) {
+    do {
+        f.Single(tmp_av) = f.Single(point.start);
+        f.SetLocalText(disp_string1, kMeter);
+        f.get_local_var_value(textOf(disp_string1), IDS_NONE, tmp_av);
+        Bstr var = f.resolve(point.trimAt);
+        f.dassign(var, milliamperes(f));
+        f.send(point.trimCommand, status);
+        if (responseCode(f) == 3 || responseCode(f) == 4) {
+            f.display_response_status(point.trimCommand, responseCode(f));
+            f.Long(retry) = 1;
+        } else if (responseCode(f) != 0) {
+            failureExit(f, point.trimCommand);
+        } else {
+            f.SetLocalText(disp_string1, point.confirm);
+            f.SetLocalText(disp_string2, kYesNo);
+            f.Long(retry) = f.select_from_list(textOf(disp_string1), IDS_NONE, textOf(disp_string2));
+        }
+    } while (f.Long(retry) != 0);
+}
+
+}  // namespace
+
+void MethodBody_scaled_dac_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
+                                VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
+        f.Long(slen1) = 60;
+        f.Long(slen2) = 60;
+        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+        f._set_device_status(MASK_ALL, ACTION_IGNORE);
+        f._set_all_resp_code(ACTION_IGNORE);
+        f._set_no_device(ACTION_IGNORE);
+        f.Single(low) = 4.0f;
+        f.Single(high) = 20.0f;
+        f.SetLocalText(disp_string1, kWarning);
+        f.acknowledge(textOf(disp_string1), IDS_NONE);
+        f.add_abort_method(L"return_to_normal");
+
+        // The scale: "Proceed" keeps it, any other choice asks for both values until they differ.
+        for (;;) {
+            f.SetLocalText(disp_string1, kScale);
+            f.SetLocalText(disp_string2, kProceedChange);
+            f.Long(retry) = f.select_from_list(textOf(disp_string1), IDS_NONE, textOf(disp_string2));
+            if (f.Long(retry) == 0) break;
+            do {
+                f.SetLocalText(disp_string1, kLowValue);
+                f.get_local_var_value(textOf(disp_string1), IDS_NONE, low);
+                f.SetLocalText(disp_string1, kHighValue);
+                f.get_local_var_value(textOf(disp_string1), IDS_NONE, high);
+                if (span(f) == 0.0) {
+                    f.SetLocalText(disp_string1, kInvalidScale);
+                    f.acknowledge(textOf(disp_string1), IDS_NONE);
+                }
+            } while (span(f) == 0.0);
+        }
+
+        f.SetLocalText(disp_string1, kConnect);
+        f.acknowledge(textOf(disp_string1), IDS_NONE);
+        f.SetLocalText(disp_string1, kSetting4);
+        f.acknowledge(textOf(disp_string1), IDS_NONE);
+        fix(f, kPoint4);
+        f.remove_abort_method(L"return_to_normal");
+        f.add_abort_method(L"leave_fixed_current_mode");
+        trim(f, kPoint4);
+
+        f.SetLocalText(disp_string1, kSetting20);
+        f.acknowledge(textOf(disp_string1), IDS_NONE);
+        fix(f, kPoint20);
+        trim(f, kPoint20);
+
+        f.process_abort();
+    });
+}
+
+}  // namespace zrk

@@ -1,0 +1,107 @@
+// self_test and master_reset: one routine with two sets of values. The device is told to test
+// (or reset) itself, its additional status is polled while it answers busy (at most five reads, one
+// second apart), and the outcome is shown: stuck, OK, or the text of every set status bit.
+
+#include "frame/catalogue.h"
+#include "methods/frame.h"
+
+namespace zrk {
+namespace {
+
+constexpr const wchar_t* kManualWarning =
+    L"   -WARNING-   \r\nPressing 'OK' will \r\nchange device output. \r\nPut loop in manual.";
+constexpr const wchar_t* kAutomaticWarning =
+    L"\r\n   -WARNING-   \r\n\r\nReturn control loop \r\nto automatic control.";
+
+constexpr unsigned char BUSY = 32;
+constexpr long kMoreReads = 4;  // reads after the first one while the device stays busy
+
+constexpr const wchar_t* kStatusVariables[] = {
+    L"xmtr_specific_status_0", L"xmtr_specific_status_1", L"xmtr_specific_status_2",
+    L"xmtr_specific_status_3", L"xmtr_specific_status_4",
+};
+
+struct DeviceTest {
+    const wchar_t* abortMethod;
+    long command;
+    long seconds;
+    const wchar_t* progress;
+    const wchar_t* stuck;
+    const wchar_t* ok;
+    bool rereadCalibratorMode;  // withdraw the abort method and send command 180 after the outcome
+};
+
+constexpr DeviceTest kSelfTest{
+    L"auto_loop_msg", 41, 6, L" Self Test\r\n in progress.\r\n   Please wait...",
+    L"Device may be stuck in selftest.", L"Self Test OK", false,
+};
+constexpr DeviceTest kMasterReset{
+    L"AM_read_active_calibrator_mode", 42, 5, L" Master Reset\r\n in progress.\r\n   Please wait...",
+    L"Device may be stuck in master reset.", L"Master Reset OK", true,
+};
+
+enum : int { status, xmtr_status, number_of_tries };
+constexpr LocalDecl kLocals[] = {
+    {L"status", LocalKind::Text, 3},
+    {L"xmtr_status", LocalKind::Text, 25},
+    {L"number_of_tries", LocalKind::Long},
+};
+
+void RunDeviceTest(const BodyArgs& args, const DeviceTest& v) {
+    RunBody(args, kLocals, [&v](MethodFrame& f) {
+        f.acknowledge(kManualWarning, IDS_NONE);
+        f.add_abort_method(v.abortMethod);
+        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+        f._set_all_resp_code(ACTION_IGNORE);
+        f._set_device_status(MASK_ALL, ACTION_IGNORE);
+        f._set_no_device(ACTION_IGNORE);
+        f.send_command(v.command);
+        f.delay(v.seconds, v.progress, IDS_NONE);
+
+        f.Long(number_of_tries) = 0;
+        f.get_more_status(status, xmtr_status);
+        for (;;) {
+            // Both parts of the condition are evaluated on every test, the count included.
+            long before = f.Long(number_of_tries);
+            f.Long(number_of_tries) = checked::add(before, 1);
+            bool busy = f.GetByte(status, STATUS_RESPONSE_CODE) == BUSY;
+            if (!(busy && before < kMoreReads)) break;
+            f.delay(1, L"", IDS_NONE);
+            f.get_more_status(status, xmtr_status);
+        }
+
+        if (f.GetByte(status, STATUS_RESPONSE_CODE) == BUSY) {
+            f.acknowledge(v.stuck, IDS_NONE);
+        } else {
+            bool allClear = true;
+            for (long n = 0; n < 5; ++n) allClear = (f.GetByte(xmtr_status, n) == 0) && allClear;
+            if (allClear) {
+                f.acknowledge(v.ok, IDS_NONE);
+            } else {
+                for (long n = 0; n < 5; ++n)
+                    for (long bit = 1; bit <= 128; bit <<= 1)
+                        if (f.GetByte(xmtr_status, n) & bit) f.display_xmtr_status(kStatusVariables[n], bit);
+            }
+        }
+
+        if (v.rereadCalibratorMode) {
+            f.remove_abort_method(v.abortMethod);
+            f.send_command(180);
+        }
+        f.acknowledge(kAutomaticWarning, IDS_NONE);
+    });
+}
+
+}  // namespace
+
+void MethodBody_self_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
+                          VARIANT_BOOL* InAbort) {
+    RunDeviceTest({Kernel, ComponentModel, Name, Obj, InAbort}, kSelfTest);
+}
+
+void MethodBody_master_reset(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
+                             VARIANT_BOOL* InAbort) {
+    RunDeviceTest({Kernel, ComponentModel, Name, Obj, InAbort}, kMasterReset);
+}
+
+}  // namespace zrk

@@ -1,0 +1,86 @@
+// METHOD_sensor_1_trim_factory and its abort-method twin AM_snsr_1_trim: set the calibration mode of
+// sensor 1 back to factory trim and send it with command 145 until the device takes it.
+//
+// A device that answers "busy" (32) gets the command again. Neither loop waits for the user between
+// two sends, so each makes at most kMaxSends sends:
+//   - METHOD_sensor_1_trim_factory: a device still busy at the last send is treated like a refusal
+//     (the code shown, then process_abort); if the run still goes on (run as an abort method, or
+//     the context reports no abort) it ends with E_ABORT.
+//   - AM_snsr_1_trim: a device still busy at the last send ends the run as any other answer does:
+//     the code is shown once and the body returns.
+
+#include "frame/catalogue.h"
+#include "methods/frame.h"
+#include "methods/loop_warnings.h"
+
+namespace zrk {
+namespace {
+
+constexpr long kMaxSends = 100;
+constexpr long kWriteCalibrationMode = 145;
+constexpr unsigned char kAccepted = 0;
+constexpr unsigned char kBusy = 32;
+
+constexpr const wchar_t* kReverted = L"Trim location has reverted to factory trim mode.";
+constexpr const wchar_t* kReverting = L"Trim mode reverting to Factory Trim...";
+
+enum : int { status };
+constexpr LocalDecl kLocals[] = {
+    {L"status", LocalKind::Text, 3},
+};
+
+constexpr MemberRef kCalibFactory{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4187, 32, 38};
+constexpr MemberRef kCalibAbort{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4230, 31, 36};
+
+unsigned char code(MethodFrame& f) {
+    return f.GetByte(status, STATUS_RESPONSE_CODE);
+}
+
+}  // namespace
+
+void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                             IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
+        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+        f._set_device_status(MASK_ALL, ACTION_IGNORE);
+        f._set_all_resp_code(ACTION_IGNORE);
+        f.acknowledge(kManualLoopWarning, IDS_NONE);
+        f.add_abort_method(L"auto_loop_msg");
+        f.iassign(L"sensor_number_variable_code", 0);
+        f.iassign(kCalibFactory, 0);
+        long sends = 0;
+        do {
+            f.send(kWriteCalibrationMode, status);
+            ++sends;
+            if (code(f) == kAccepted) break;
+            if (code(f) != kBusy || sends == kMaxSends) {
+                f.display_response_status(kWriteCalibrationMode, code(f));
+                f.process_abort();
+            }
+            if (sends == kMaxSends && code(f) != kAccepted) throw HostError{E_ABORT};
+        } while (code(f) != kAccepted);
+        f.delay(3, kReverted, IDS_NONE);
+        f.remove_abort_method(L"auto_loop_msg");
+        f.acknowledge(kReturnLoopWarning, IDS_NONE);
+    });
+}
+
+void MethodBody_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
+                               VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
+        f.iassign(L"sensor_number_variable_code", 0);
+        f.iassign(kCalibAbort, 0);
+        f._set_all_resp_code(ACTION_IGNORE);
+        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+        long sends = 0;
+        do {
+            f.send(kWriteCalibrationMode, status);
+            ++sends;
+            f.delay(3, kReverting, IDS_NONE);
+        } while (code(f) == kBusy && sends < kMaxSends);
+        if (code(f) == kAccepted) return;
+        f.display_response_status(kWriteCalibrationMode, code(f));
+    });
+}
+
+}  // namespace zrk

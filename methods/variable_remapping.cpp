@@ -1,0 +1,132 @@
+// METHOD_variable_remapping: lets the user map the terminal temperature or sensor 1 into PV, SV, TV
+// and QV one by one, writes each decision with command 51 and shows the resulting mapping; and its
+// abort method AM_re_read_mapping, which reads the mapping and the PV information back.
+//
+// A refused decision is offered again as long as the user asks for it: each pass prompts the user,
+// so the loop has no bound of its own.
+
+#include <span>
+
+#include "frame/catalogue.h"
+#include "methods/frame.h"
+#include "methods/loop_warnings.h"
+
+namespace zrk {
+namespace {
+
+constexpr short kNotUsed = 250;
+constexpr long kTerminalTemperature = 1;
+constexpr long kSensor1 = 2;
+constexpr long kNoVariable = 250;
+
+enum : int { v_id, usrInput, inputOffset, notUsedIndex, i, status };
+constexpr LocalDecl kLocals[] = {
+    {L"v_id", LocalKind::LongArray, 4}, {L"usrInput", LocalKind::Long},     {L"inputOffset", LocalKind::Long},
+    {L"notUsedIndex", LocalKind::Long}, {L"i", LocalKind::Long},            {L"status", LocalKind::Text, 3},
+};
+
+// One dynamic variable as the user is offered it.
+struct Offer {
+    const wchar_t* prompt;
+    const wchar_t* variable;
+    const wchar_t* optionsWithoutSensor;  // while sensor 1 is "Not used"
+    const wchar_t* options;
+};
+constexpr Offer kOffers[] = {
+    {L"Select PV", L"primary_variable_code", L"TermTemp", L"TermTemp;Snsr 1"},
+    {L"Select SV", L"secondary_variable_code", L"TermTemp;Not Used", L"TermTemp;Snsr 1;Not Used"},
+    {L"Select TV", L"tertiary_variable_code", L"TermTemp;Not Used", L"TermTemp;Snsr 1;Not Used"},
+    {L"Select QV", L"fourth_variable_code", L"TermTemp;Not Used", L"TermTemp;Snsr 1;Not Used"},
+};
+
+// The code a choice writes: PV is never "not used"; without sensor 1 nothing maps to it.
+long codeOf(long dynamicVariable, bool withoutSensor, long choice) {
+    if (choice == 0) return kTerminalTemperature;
+    if (dynamicVariable == 0) return withoutSensor ? kTerminalTemperature : kSensor1;
+    if (choice == 1 && !withoutSensor) return kSensor1;
+    return kNoVariable;
+}
+
+constexpr const wchar_t* kRetry = L"Do you wish to correct the problem and try again?";
+constexpr const wchar_t* kRetryOptions = L"Yes;No- Abort method";
+constexpr const wchar_t* kSummary =
+    L"Variable mapping:\r\n  PV is %{0}\r\n  SV is %{1}\r\n  TV is %{2}\r\n  QV is %{3}";
+
+constexpr long kReadMaxSensors = 139;
+constexpr long kReadSensorConfiguration = 140;
+constexpr long kReadAssignments = 50;
+constexpr long kWriteAssignments = 51;
+constexpr long kReadPvOutputInfo = 15;
+constexpr long kReadPvSensorInfo = 14;
+
+}  // namespace
+
+void MethodBody_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
+                                          IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
+        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+        f._set_all_resp_code(ACTION_IGNORE);
+        f._set_resp_code(5, ACTION_ABORT);
+        f._set_resp_code(9, ACTION_ABORT);
+        f._set_device_status(MASK_ALL, ACTION_IGNORE);
+        f.acknowledge(kManualLoopWarning, IDS_NONE);
+        f.add_abort_method(L"AM_re_read_mapping");
+        f.add_abort_method(L"auto_loop_msg");
+        f.send_command(kReadMaxSensors);
+        f.iassign(L"sensor_number_variable_code", 0);
+        f.send_command(kReadSensorConfiguration);
+        if (f.ivar_value(L"max_sensors") == 2) {
+            f.iassign(L"sensor_number_variable_code", 1);
+            f.send_command(kReadSensorConfiguration);
+        }
+        f.send_command(kReadAssignments);
+        f.Long(i) = 0;
+        while (f.Long(i) < 4) {
+            const Offer& offer = kOffers[f.Long(i)];
+            const bool withoutSensor = f.ivar_value(L"sensor_1_type") == kNotUsed;
+            f.Long(usrInput) =
+                f.select_from_list(offer.prompt, IDS_NONE, withoutSensor ? offer.optionsWithoutSensor : offer.options);
+            f.iassign(offer.variable, codeOf(f.Long(i), withoutSensor, f.Long(usrInput)));
+            f.send(kWriteAssignments, status);
+            f.delay(2, L"", IDS_NONE);
+            if (f.Long(i) == 0) {
+                f.send_command(kReadPvOutputInfo);
+                f.send_command(kReadPvSensorInfo);
+            }
+            if (f.GetByte(status, STATUS_RESPONSE_CODE) == 0) {
+                f.Long(i) = checked::add(f.Long(i), 1);
+                continue;
+            }
+            f.display_response_status(kWriteAssignments, f.GetByte(status, STATUS_RESPONSE_CODE));
+            if (f.select_from_list(kRetry, IDS_NONE, kRetryOptions) == 0) continue;
+            f.process_abort();
+            f.Long(i) = checked::add(f.Long(i), 1);
+        }
+        f.remove_abort_method(L"AM_re_read_mapping");
+        f.send_command(kReadAssignments);
+        static constexpr const wchar_t* kCodes[] = {L"primary_variable_code", L"secondary_variable_code",
+                                                    L"tertiary_variable_code", L"fourth_variable_code"};
+        for (long k = 0; k < 4; ++k) {
+            const short id = f.VARID(kCodes[k]);
+            f.Array(v_id)[k] = id;
+        }
+        f.acknowledge(kSummary, IDS_ARRAY(v_id));
+        f.remove_abort_method(L"auto_loop_msg");
+        f.acknowledge(kReturnLoopWarning, IDS_NONE);
+    });
+}
+
+void MethodBody_AM_re_read_mapping(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
+                                   VARIANT_BOOL* InAbort) {
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, std::span<const LocalDecl>{}, [](MethodFrame& f) {
+        f._set_all_resp_code(ACTION_IGNORE);
+        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+        f._set_device_status(MASK_ALL, ACTION_IGNORE);
+        f._set_no_device(ACTION_IGNORE);
+        f.send_command(kReadAssignments);
+        f.send_command(kReadPvOutputInfo);
+        f.send_command(kReadPvSensorInfo);
+    });
+}
+
+}  // namespace zrk
