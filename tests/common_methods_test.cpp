@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/host/host.h"
+#include "tests/support/method_runs.h"
 #include "tests/host/reference_fixtures.h"
 
 using namespace hosttest;
@@ -69,42 +70,16 @@ Lines leaveFixedCurrent(const Lines& passes = {delay(3, "Returning fld dev to or
            passes + Lines{ack("NOTE-Loop may be returned to automatic control")};
 }
 
-struct CommonMethodsTest : testing::Test {
-    HostSetup host = HostSetup::create();
-
+struct CommonMethodsTest : MethodRunTest {
     void SetUp() override {
-        ASSERT_EQ(host.status, S_OK);
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.init("InitMethods"), S_OK);
+        MethodRunTest::SetUp();
+        if (HasFatalFailure()) return;
         // Element 1 of dynamic_variables is the sensor; its ANALOG_VALUE is the loop current.
         const wchar_t* const mapping[4] = {L"sensor1_measurement", L"ambient_temperature", L"not_used_measurement",
                                            L"not_used_measurement"};
         mapDynamicVariables(*host.kernel, mapping);
         describeCollections(*host.kernel);
         trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        host.model->context->tables.clear();
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
-
-    void script(const std::string& text) {
-        Script s;
-        std::string error;
-        if (!parseScript(text, s, &error)) ADD_FAILURE() << error;
-        host.model->context = make<MethodContextObj>();
-        host.model->context->setScript(std::move(s));
-        host.model->diagnostics->messages.clear();
-    }
-
-    HRESULT execute(const wchar_t* method, VARIANT_BOOL inAbort = VARIANT_FALSE, bool clearTrace = true) {
-        Held<IDDItem> obj(host.model->items->find(method, KIND_METHOD));
-        EXPECT_TRUE(obj);
-        Bstr name(method);
-        if (clearTrace) trace().clear();
-        return host.dataModel->ExecuteMethodBody(host.kernel.get(), host.model.get(), name.ref(), obj.inout(),
-                                                 &inAbort);
     }
 
     // The builtins of the trace, without the frame's own context calls, and the start of each body.

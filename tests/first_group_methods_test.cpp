@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/host/host.h"
+#include "tests/support/method_runs.h"
 
 using namespace hosttest;
 
@@ -66,37 +67,11 @@ const std::wstring kManual =
     L"   -WARNING-   \r\nPressing 'OK' will \r\nchange device output. \r\nPut loop in manual.";
 const std::wstring kAutomatic = L"\r\n   -WARNING-   \r\n\r\nReturn control loop \r\nto automatic control.";
 
-struct FirstGroupTest : testing::Test {
-    HostSetup host = HostSetup::create();
-
+struct FirstGroupTest : MethodRunTest {
     void SetUp() override {
-        ASSERT_EQ(host.status, S_OK);
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.init("InitMethods"), S_OK);
+        MethodRunTest::SetUp();
+        if (HasFatalFailure()) return;
         trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        host.model->context->tables.clear();
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
-
-    void script(const std::string& text) {
-        Script s;
-        std::string error;
-        if (!parseScript(text, s, &error)) ADD_FAILURE() << error;
-        host.model->context = make<MethodContextObj>();
-        host.model->context->setScript(std::move(s));
-        host.model->diagnostics->messages.clear();
-    }
-
-    HRESULT execute(const wchar_t* method, VARIANT_BOOL inAbort = VARIANT_FALSE, bool clearTrace = true) {
-        Held<IDDItem> obj(host.model->items->find(method, KIND_METHOD));
-        EXPECT_TRUE(obj);
-        Bstr name(method);
-        if (clearTrace) trace().clear();
-        return host.dataModel->ExecuteMethodBody(host.kernel.get(), host.model.get(), name.ref(), obj.inout(),
-                                                 &inAbort);
     }
 
     // The run as the context sees it: each builtin without its object number, and the start of every

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/host/host.h"
+#include "tests/support/method_runs.h"
 
 using namespace hosttest;
 
@@ -32,40 +33,7 @@ constexpr const wchar_t* kWarningJapanese =
     L".b.WARN - .e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo syuuryousitara "
     L"ru-puwo o-tokonntoro-runi modositekudasai.";
 
-struct BodyTest : testing::Test {
-    HostSetup host = HostSetup::create();
-
-    void SetUp() override {
-        ASSERT_EQ(host.status, S_OK);
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.init("InitMethods"), S_OK);
-        trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        // The tables the host kept hold the text locals' objects through the component's collection.
-        host.model->context->tables.clear();
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
-
-    void script(const char* text) {
-        Script s;
-        std::string error;
-        if (!parseScript(text, s, &error)) ADD_FAILURE() << error;
-        host.model->context = make<MethodContextObj>();
-        host.model->context->setScript(std::move(s));
-    }
-
-    // ExecuteMethodBody as the host calls it, with the registered item of the method as Obj.
-    HRESULT execute(const wchar_t* method, VARIANT_BOOL inAbort = VARIANT_FALSE, bool clearTrace = true) {
-        Held<IDDItem> obj(host.model->items->find(method, KIND_METHOD));
-        EXPECT_TRUE(obj);
-        Bstr name(method);
-        if (clearTrace) trace().clear();
-        return host.dataModel->ExecuteMethodBody(host.kernel.get(), host.model.get(), name.ref(), obj.inout(),
-                                                 &inAbort);
-    }
-
+struct BodyTest : MethodRunTest {
     static std::string item(IKeyedCollection* table, Var index) {
         Var result;
         HRESULT hr = table->Item(index.get(), result.get());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/host/host.h"
+#include "tests/support/method_runs.h"
 
 using namespace hosttest;
 
@@ -56,20 +57,12 @@ constexpr Member kSensor1[] = {
     {L"CVD_BETA", L"sensor_1_special_beta"},
 };
 
-struct SecondGroupTest : testing::Test {
-    HostSetup host = HostSetup::create();
-
+struct SecondGroupTest : MethodRunTest {
     void SetUp() override {
-        ASSERT_EQ(host.status, S_OK);
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.init("InitMethods"), S_OK);
+        MethodRunTest::SetUp();
+        if (HasFatalFailure()) return;
         describeSensor1();
         trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        host.model->context->tables.clear();
-        EXPECT_EQ(outstanding(), 0) << accountReport();
     }
 
     void describeSensor1() {
@@ -79,23 +72,8 @@ struct SecondGroupTest : testing::Test {
     }
 
     MethodContextObj& script(const std::string& text) {
-        Script s;
-        std::string error;
-        if (!parseScript(text, s, &error)) ADD_FAILURE() << error;
-        host.model->context = make<MethodContextObj>();
-        host.model->context->setScript(std::move(s));
-        host.model->diagnostics->messages.clear();
         host.model->contextRequests.clear();
-        return *host.model->context;
-    }
-
-    HRESULT execute(const wchar_t* method, VARIANT_BOOL inAbort = VARIANT_FALSE, bool clearTrace = true) {
-        Held<IDDItem> obj(host.model->items->find(method, KIND_METHOD));
-        EXPECT_TRUE(obj);
-        Bstr name(method);
-        if (clearTrace) trace().clear();
-        return host.dataModel->ExecuteMethodBody(host.kernel.get(), host.model.get(), name.ref(), obj.inout(),
-                                                 &inAbort);
+        return MethodRunTest::script(text);
     }
 
     // The run as the method context and the diagnostics see it: the context's calls, the reads of
