@@ -1,6 +1,6 @@
 #include "items/array.h"
 
-#include "items/device/value_condition.h"
+#include "items/value_condition.h"
 #include "items/references.h"
 
 namespace zrk {

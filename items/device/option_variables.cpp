@@ -1,7 +1,7 @@
 // Variables whose validity or bit list follows the device's options, the number of sensor inputs
 // and the sensor type, read through the kernel at every request.
 
-#include "items/device/value_condition.h"
+#include "items/value_condition.h"
 #include "items/variable.h"
 
 namespace zrk {

@@ -3,7 +3,7 @@
 
 #include "items/common/index_block.h"
 #include "items/device/device_texts.h"
-#include "items/device/value_condition.h"
+#include "items/value_condition.h"
 #include "items/variable.h"
 
 namespace zrk {

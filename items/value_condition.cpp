@@ -1,4 +1,4 @@
-#include "items/device/value_condition.h"
+#include "items/value_condition.h"
 
 #include <cmath>
 
