@@ -42,18 +42,18 @@ void setSelectedReference(IDDKernel* Kernel, IComponentModel* ComponentModel, IA
     check(element->SetReference(target.Get()));
 }
 
-void addElement(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs* Obj, const ArrayElementSpec& spec) {
+void addElement(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs* Obj, const ArrayElementSpec& data) {
     ComPtr<IArrayElement> element = create<IArrayElement>(CLSID_ArrayElement);
-    check(element->SetIndex(spec.index));
-    if (spec.reference.codeVariable) {
-        setSelectedReference(Kernel, ComponentModel, element.Get(), spec.reference);
+    check(element->SetIndex(data.index));
+    if (data.reference.codeVariable) {
+        setSelectedReference(Kernel, ComponentModel, element.Get(), data.reference);
     } else {
-        if (!spec.reference.name) throw HostError{E_UNEXPECTED};
-        ComPtr<IItemRef> ref = NewItemRef(spec.reference.name, spec.reference.kind);
+        if (!data.reference.name) throw HostError{E_UNEXPECTED};
+        ComPtr<IItemRef> ref = NewItemRef(data.reference.name, data.reference.kind);
         check(element->SetReference(ref.Get()));
     }
-    setText(&IArrayElement::SetDescription, element.Get(), spec.description);
-    setText(&IArrayElement::SetHelp, element.Get(), spec.help);
+    setText(&IArrayElement::SetDescription, element.Get(), data.description);
+    setText(&IArrayElement::SetHelp, element.Get(), data.help);
     ComPtr<IArrayElementList> list;
     check(Obj->GetElements(list.GetAddressOf()));
     long before = ADD_AT_END, after = 0;

@@ -64,9 +64,9 @@ void FillArrayAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAt
 
 }  // namespace zrk
 
-// Defines the builder ArrayAttrs_NAME (declared in frame/catalogue.h) as the play of SPEC, on the
+// Defines the builder ArrayAttrs_NAME (declared in frame/catalogue.h) as the play of DATA, on the
 // object that the host passes, which stays in place. Use it inside namespace zrk.
-#define ZRK_ARRAY(name, spec)                                                                        \
+#define ZRK_ARRAY(name, data)                                                                        \
     void ArrayAttrs_##name(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs** Obj) { \
-        ::zrk::FillArrayAttrs(Kernel, ComponentModel, *::zrk::need(Obj), spec);                    \
+        ::zrk::FillArrayAttrs(Kernel, ComponentModel, *::zrk::need(Obj), data);                    \
     }

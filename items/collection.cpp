@@ -12,19 +12,19 @@ void setText(HRESULT (STDMETHODCALLTYPE ICollectionMember::*set)(BSTR), ICollect
     check((member->*set)(value.get()));
 }
 
-void addMember(ICollectionAttrs* Obj, const CollectionMemberSpec& spec) {
-    if (!spec.name || !spec.variable) throw HostError{E_UNEXPECTED};
+void addMember(ICollectionAttrs* Obj, const CollectionMemberSpec& data) {
+    if (!data.name || !data.variable) throw HostError{E_UNEXPECTED};
     ComPtr<ICollectionMember> member = create<ICollectionMember>(CLSID_CollectionMember);
     {
-        Bstr name(spec.name);
+        Bstr name(data.name);
         check(member->SetName(name.get()));
     }
     {
-        ComPtr<IItemRef> ref = NewItemRef(spec.variable, KIND_VARIABLE);
+        ComPtr<IItemRef> ref = NewItemRef(data.variable, KIND_VARIABLE);
         check(member->SetReference(ref.Get()));
     }
-    setText(&ICollectionMember::SetDescription, member.Get(), spec.description);
-    setText(&ICollectionMember::SetHelp, member.Get(), spec.help);
+    setText(&ICollectionMember::SetDescription, member.Get(), data.description);
+    setText(&ICollectionMember::SetHelp, member.Get(), data.help);
     ComPtr<ICollectionMemberList> list;
     check(Obj->GetMembers(list.GetAddressOf()));
     check(need(list)->Add(member.GetAddressOf()));

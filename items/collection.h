@@ -40,9 +40,9 @@ void FillCollectionAttrs(ICollectionAttrs* Obj, const CollectionSpec& collection
 
 }  // namespace zrk
 
-// Defines the builder CollectionAttrs_NAME (declared in frame/catalogue.h) as the play of SPEC, on
+// Defines the builder CollectionAttrs_NAME (declared in frame/catalogue.h) as the play of DATA, on
 // the object that the host passes, which stays in place. Use it inside namespace zrk.
-#define ZRK_COLLECTION(name, spec)                                                                   \
+#define ZRK_COLLECTION(name, data)                                                                   \
     void CollectionAttrs_##name(IDDKernel*, IComponentModel*, ICollectionAttrs** Obj) {              \
-        ::zrk::FillCollectionAttrs(*::zrk::need(Obj), spec);                                        \
+        ::zrk::FillCollectionAttrs(*::zrk::need(Obj), data);                                        \
     }

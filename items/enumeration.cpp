@@ -24,7 +24,7 @@ ComPtr<IStatusClass> statusClassOf(IBitEnumValue* bit) {
 }
 
 // Steps 8 to 11.
-void playStatusClass(IBitEnumValue* bit, const StatusClassSpec& spec) {
+void playStatusClass(IBitEnumValue* bit, const StatusClassSpec& data) {
     {
         ComPtr<IStatusClass> created = create<IStatusClass>(CLSID_StatusClass);
         check(bit->SetStatusClass(created.Get()));
@@ -34,12 +34,12 @@ void playStatusClass(IBitEnumValue* bit, const StatusClassSpec& spec) {
         ComPtr<IOutputClassList> list = create<IOutputClassList>(CLSID_OutputClassList);
         check(status->SetOutputClasses(list.Get()));
     }
-    for (long flag : spec.flags) {
+    for (long flag : data.flags) {
         long index = flag;
         check(statusClassOf(bit)->SetFlag(&index, VARIANT_TRUE));
     }
     ComPtr<IOutputClass> output;  // held until the next one is created or the list is complete
-    for (const OutputClassSpec& out : spec.outputs) {
+    for (const OutputClassSpec& out : data.outputs) {
         output = create<IOutputClass>(CLSID_OutputClass);
         check(output->SetKind(out.kind));
         long manual = OUTPUT_FLAG_MANUAL;

@@ -4,8 +4,8 @@
 
 namespace zrk {
 
-VarBuild::VarBuild(const VarSpec& spec, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj)
-    : spec_(spec), kernel_(Kernel), model_(ComponentModel), obj_(Obj) {}
+VarBuild::VarBuild(const VarSpec& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj)
+    : data_(data), kernel_(Kernel), model_(ComponentModel), obj_(Obj) {}
 
 IVarAttrs* VarBuild::obj() const {
     return need(*need(obj_));
@@ -42,7 +42,7 @@ void playClasses(VarBuild& build) {
         ComPtr<IClassFlags> flags = build.classFlags();
         ClearClassFlags(build.kernel(), build.model(), flags.GetAddressOf());
     }
-    for (long flag : build.spec().classes) {
+    for (long flag : build.data().classes) {
         long index = flag;
         check(build.classFlags()->SetFlag(&index, VARIANT_TRUE));
     }
@@ -50,7 +50,7 @@ void playClasses(VarBuild& build) {
 
 void playHandling(VarBuild& build) {
     ClearHandlingFlags(build.kernel(), build.model(), build.objRef());
-    for (long flag : build.spec().handling) {
+    for (long flag : build.data().handling) {
         long index = flag;
         check(build.obj()->SetHandling(&index, VARIANT_TRUE));
     }
@@ -140,23 +140,23 @@ void PlayTypeBlock(VarBuild& build, const TypeSpec& type) {
     if (type.after) type.after(build);
 }
 
-void PlayVariable(const VarSpec& spec, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj) {
-    VarBuild build(spec, Kernel, ComponentModel, Obj);
-    for (Block block : spec.order) {
+void PlayVariable(const VarSpec& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj) {
+    VarBuild build(data, Kernel, ComponentModel, Obj);
+    for (Block block : data.order) {
         switch (block) {
         case Block::Validity:
-            if (!spec.validity) DataFault();
-            spec.validity(build);
+            if (!data.validity) DataFault();
+            data.validity(build);
             break;
-        case Block::Help: setText(&IVarAttrs::SetHelp, build, spec.help); break;
-        case Block::Label: setText(&IVarAttrs::SetLabel, build, spec.label); break;
-        case Block::Unit: setText(&IVarAttrs::SetConstantUnit, build, spec.unit); break;
+        case Block::Help: setText(&IVarAttrs::SetHelp, build, data.help); break;
+        case Block::Label: setText(&IVarAttrs::SetLabel, build, data.label); break;
+        case Block::Unit: setText(&IVarAttrs::SetConstantUnit, build, data.unit); break;
         case Block::Classes: playClasses(build); break;
         case Block::Handling: playHandling(build); break;
-        case Block::Type: PlayTypeBlock(build, spec.type); break;
+        case Block::Type: PlayTypeBlock(build, data.type); break;
         case Block::EditActions:
-            if (!spec.editActions) DataFault();
-            spec.editActions(build);
+            if (!data.editActions) DataFault();
+            data.editActions(build);
             break;
         }
     }

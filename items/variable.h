@@ -77,7 +77,7 @@
 // ---------------------------------------------------------------------------------------------
 // A hook is the one place where a variable does something that is not constant data. It receives
 // the build in progress and uses its accessors: kernel(), model(), obj(), objRef(), type() (a
-// fresh IVarType), classFlags() (a fresh IClassFlags), spec(); and the enumeration players of
+// fresh IVarType), classFlags() (a fresh IClassFlags), data(); and the enumeration players of
 // items/enumeration.h (PlayEnumerator(build, row, source), PlayBitEnumerator(...)). A captureless
 // lambda converts to a VarHook:
 //   .type = {.code = TYPE_INDEX, .size = 1,
@@ -224,9 +224,9 @@ constexpr VarSpec CodeTable(long largest, EnumRows rows) {
 // A build in progress: the builder's arguments and fresh sub-objects, for the player and hooks.
 class VarBuild {
 public:
-    VarBuild(const VarSpec& spec, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj);
+    VarBuild(const VarSpec& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj);
 
-    const VarSpec& spec() const { return spec_; }
+    const VarSpec& data() const { return data_; }
     IDDKernel* kernel() const { return kernel_.Get(); }
     IComponentModel* model() const { return model_.Get(); }
     IVarAttrs** objRef() const { return obj_; }  // the host's own variable, never replaced
@@ -236,14 +236,14 @@ public:
     ComPtr<IClassFlags> classFlags() const;  // IVarAttrs.GetClassFlags, anew; null gives E_POINTER
 
 private:
-    const VarSpec& spec_;
+    const VarSpec& data_;
     ComPtr<IDDKernel> kernel_;
     ComPtr<IComponentModel> model_;
     IVarAttrs** obj_;
 };
 
 // Plays a variable: its blocks in its order, on *Obj. Throws HostError on the first failure.
-void PlayVariable(const VarSpec& spec, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj);
+void PlayVariable(const VarSpec& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj);
 
 // The parts of the type block, for hooks that build a type themselves.
 void PlayTypeBlock(VarBuild& build, const TypeSpec& type);
@@ -253,9 +253,9 @@ void PlayTypeBlock(VarBuild& build, const TypeSpec& type);
 
 }  // namespace zrk
 
-// Defines the builder VarAttrs_NAME (declared in frame/catalogue.h) as the play of SPEC. Use it
+// Defines the builder VarAttrs_NAME (declared in frame/catalogue.h) as the play of DATA. Use it
 // inside namespace zrk (not inside an anonymous namespace).
-#define ZRK_VARIABLE(name, spec)                                                              \
+#define ZRK_VARIABLE(name, data)                                                              \
     void VarAttrs_##name(IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj) { \
-        ::zrk::PlayVariable(spec, Kernel, ComponentModel, Obj);                               \
+        ::zrk::PlayVariable(data, Kernel, ComponentModel, Obj);                               \
     }

@@ -738,10 +738,10 @@ TEST(NumberTest, VariantTypeFollowsTheWrittenNumber) {
     EXPECT_EQ(Number(3.0).vt, VT_R8);  // written with a fraction
 }
 
-// Runs a spec through the player on a host attribute object, as a builder does. The status.
-HRESULT play(const zrk::VarSpec& spec, KernelObj* kernel, ComponentModelObj* model, Held<IVarAttrs>& obj) {
+// Runs a data through the player on a host attribute object, as a builder does. The status.
+HRESULT play(const zrk::VarSpec& data, KernelObj* kernel, ComponentModelObj* model, Held<IVarAttrs>& obj) {
     try {
-        zrk::PlayVariable(spec, kernel, model, obj.inout());
+        zrk::PlayVariable(data, kernel, model, obj.inout());
         return S_OK;
     } catch (const zrk::HostError& e) {
         return e.hr;
@@ -844,7 +844,7 @@ TEST_F(VariablesTest, NullSubObjectsEndTheBuildWithEPointer) {
     }
 }
 
-// A spec that names a block without its data is a fault of the data: E_UNEXPECTED, and no call
+// A data that names a block without its data is a fault of the data: E_UNEXPECTED, and no call
 // for the missing piece.
 constexpr zrk::VarSpec kNoHelp{.order = {zrk::Block::Label, zrk::Block::Help}, .label = L"l"};
 constexpr zrk::VarSpec kNoTypeCode{.order = {zrk::Block::Type}};
@@ -856,7 +856,7 @@ constexpr zrk::VarSpec kCopyWithoutSource{
 
 TEST_F(VariablesTest, FaultsOfTheDataEndTheBuildWithEUnexpected) {
     struct Case {
-        const zrk::VarSpec* spec;
+        const zrk::VarSpec* data;
         std::vector<std::string> calls;
     };
     const Case cases[] = {
@@ -871,7 +871,7 @@ TEST_F(VariablesTest, FaultsOfTheDataEndTheBuildWithEUnexpected) {
     for (const Case& c : cases) {
         Held<IVarAttrs> obj = makeVarAttrs().as<IVarAttrs>();
         trace().clear();
-        EXPECT_EQ(play(*c.spec, host_.kernel.get(), host_.model.get(), obj), E_UNEXPECTED);
+        EXPECT_EQ(play(*c.data, host_.kernel.get(), host_.model.get(), obj), E_UNEXPECTED);
         EXPECT_EQ(trace().lines(), c.calls);
         EXPECT_EQ(outstanding(), 0) << accountReport();
     }
