@@ -133,4 +133,25 @@ private:
     VARIANT v_;
 };
 
+// Walks a host collection through its standard enumerator (the IDispatch member DISPID_NEWENUM),
+// one element at a time, each taken through interface T and handed to f before the next is fetched.
+template <class T, class F>
+void forEachElement(IDispatch* list, F&& f) {
+    Variant enumerator;
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    check(need(list)->Invoke(DISPID_NEWENUM, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none,
+                             enumerator.get(), nullptr, nullptr));
+    if (enumerator->vt != VT_UNKNOWN && enumerator->vt != VT_DISPATCH) throw HostError{DISP_E_TYPEMISMATCH};
+    ComPtr<IEnumVARIANT> elements = query<IEnumVARIANT>(enumerator->punkVal);
+    for (;;) {
+        Variant element;
+        ULONG fetched = 0;
+        check(elements->Next(1, element.get(), &fetched));
+        if (fetched == 0) return;
+        if (element->vt != VT_UNKNOWN && element->vt != VT_DISPATCH) throw HostError{DISP_E_TYPEMISMATCH};
+        ComPtr<T> item = query<T>(element->punkVal);
+        f(item);
+    }
+}
+
 }  // namespace zrk

@@ -21,27 +21,6 @@ struct MethodFrame::Slot {
 
 namespace {
 
-// Walks a host collection with its standard enumerator (IDispatch member DISPID_NEWENUM), one
-// element at a time, each element taken through IItemRef.
-template <class F>
-void forEachItemRef(IDispatch* list, F&& f) {
-    Variant enumerator;
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
-    check(need(list)->Invoke(DISPID_NEWENUM, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none,
-                             enumerator.get(), nullptr, nullptr));
-    if (enumerator->vt != VT_UNKNOWN && enumerator->vt != VT_DISPATCH) throw HostError{DISP_E_TYPEMISMATCH};
-    ComPtr<IEnumVARIANT> elements = query<IEnumVARIANT>(enumerator->punkVal);
-    for (;;) {
-        Variant element;
-        ULONG fetched = 0;
-        check(elements->Next(1, element.get(), &fetched));
-        if (fetched == 0) return;
-        if (element->vt != VT_UNKNOWN && element->vt != VT_DISPATCH) throw HostError{DISP_E_TYPEMISMATCH};
-        ComPtr<IItemRef> ref = query<IItemRef>(element->punkVal);
-        f(ref);
-    }
-}
-
 // A result that is only fetched, not used: queried for its interface when there is one.
 template <class I>
 void takeUnused(const ComPtr<IDispatch>& result) {
@@ -199,7 +178,7 @@ void MethodFrame::RunAbortMethods() {
     {
         ComPtr<IDispatch> list;
         check(context_->GetAbortMethods(list.GetAddressOf()));
-        forEachItemRef(list.Get(), [&](ComPtr<IItemRef>& ref) {
+        forEachElement<IItemRef>(list.Get(), [&](ComPtr<IItemRef>& ref) {
             ComPtr<IDDItem> item;
             {
                 ComPtr<IDDItemList> items;
@@ -222,7 +201,7 @@ void MethodFrame::RunAbortMethods() {
     {
         ComPtr<IDispatch> list;
         check(context_->GetAbortMethods(list.GetAddressOf()));
-        forEachItemRef(list.Get(), [&](ComPtr<IItemRef>& ref) {
+        forEachElement<IItemRef>(list.Get(), [&](ComPtr<IItemRef>& ref) {
             ComPtr<IDispatch> attrs;
             check(need(kernel_)->GetMethod(ref.GetAddressOf(), attrs.GetAddressOf()));
             takeUnused<IMethodAttrs>(attrs);

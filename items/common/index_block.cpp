@@ -15,26 +15,6 @@ ComPtr<IVarType> freshType(IVarAttrs* variable) {
     return type;
 }
 
-// The standard enumerator of a host collection (IDispatch member DISPID_NEWENUM).
-ComPtr<IEnumVARIANT> openEnumeration(IDispatch* list) {
-    Variant enumerator;
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
-    check(need(list)->Invoke(DISPID_NEWENUM, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none,
-                             enumerator.get(), nullptr, nullptr));
-    if (enumerator->vt != VT_UNKNOWN && enumerator->vt != VT_DISPATCH) throw HostError{DISP_E_TYPEMISMATCH};
-    return query<IEnumVARIANT>(enumerator->punkVal);
-}
-
-// The enumerator's next element as IArrayElement, or null when it yields none.
-ComPtr<IArrayElement> nextElement(IEnumVARIANT* elements) {
-    Variant element;
-    ULONG fetched = 0;
-    check(elements->Next(1, element.get(), &fetched));
-    if (fetched == 0) return {};
-    if (element->vt != VT_UNKNOWN && element->vt != VT_DISPATCH) throw HostError{DISP_E_TYPEMISMATCH};
-    return query<IArrayElement>(element->punkVal);
-}
-
 }  // namespace
 
 void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wchar_t* arrayName) {
@@ -68,33 +48,25 @@ void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wcha
         check(type->SetIndexValues(values.GetAddressOf()));
     }
 
-    // The elements of the indexed array as the type object returns it.
+    // The elements of the indexed array as the type object returns it, and one valid value per
+    // element, in the enumerator's order.
     ComPtr<IArrayElementList> elements;
-    ComPtr<IEnumVARIANT> enumerator;
-    ComPtr<IArrayElement> element;
     {
         ComPtr<IVarType> type = freshType(variable);
         ComPtr<IArrayAttrs> indexed;
         check(type->GetIndexedArray(indexed.GetAddressOf()));
         check(need(indexed)->GetElements(elements.GetAddressOf()));
-        enumerator = openEnumeration(need(elements));
-        element = nextElement(enumerator.Get());
     }
-
-    // One valid value per element, in the enumerator's order.
-    while (element) {
-        {
-            ComPtr<IVarType> type = freshType(variable);
-            ComPtr<IIndexValueList> values;
-            check(type->GetIndexValues(values.GetAddressOf()));
-            short index = 0;
-            check(element->GetIndex(&index));
-            Variant value;
-            Variant::setI2(value.get(), index);
-            check(need(values)->Add(value.get()));
-        }
-        element = nextElement(enumerator.Get());
-    }
+    forEachElement<IArrayElement>(need(elements), [&](ComPtr<IArrayElement>& element) {
+        ComPtr<IVarType> type = freshType(variable);
+        ComPtr<IIndexValueList> values;
+        check(type->GetIndexValues(values.GetAddressOf()));
+        short index = 0;
+        check(element->GetIndex(&index));
+        Variant value;
+        Variant::setI2(value.get(), index);
+        check(need(values)->Add(value.get()));
+    });
 }
 
 void SetEditActionMethod(IVarAttrs* variable, const wchar_t* methodName) {
