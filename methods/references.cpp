@@ -7,17 +7,18 @@
 namespace zrk {
 namespace {
 
-// A number right-aligned in `width` characters (wider numbers keep all their digits).
-std::wstring rightAligned(int value, size_t width) {
-    std::wstring digits = std::to_wstring(value);
-    return digits.size() < width ? std::wstring(width - digits.size(), L' ') + digits : digits;
+const wchar_t* faultText(ReferenceFault fault) {
+    return fault == ReferenceFault::NotCollection ? L"reference must evaluate to collections"
+           : fault == ReferenceFault::Nothing     ? L"reference evaluates to Nothing"
+                                                  : L"reference must evaluate to variables";
+}
+
+SourceLocation locationOf(const MemberRef& ref, ReferenceFault fault) {
+    return {ref.file, ref.line, fault == ReferenceFault::NotCollection ? ref.elementColumn : ref.memberColumn};
 }
 
 void report(IComponentModel* model, const MemberRef& ref, ReferenceFault fault) {
-    ComPtr<IDiagnostics> diagnostics;
-    check(need(model)->GetDiagnostics(diagnostics.GetAddressOf()));
-    Bstr message(referenceMessage(ref, fault));
-    check(need(diagnostics)->ReportMessage(message.ref()));
+    ReportDiagnostic(model, locationOf(ref, fault), faultText(fault));
 }
 
 long kindOf(IDDItem* item) {
@@ -31,11 +32,7 @@ long kindOf(IDDItem* item) {
 }  // namespace
 
 std::wstring referenceMessage(const MemberRef& ref, ReferenceFault fault) {
-    const wchar_t* text = fault == ReferenceFault::NotCollection ? L"reference must evaluate to collections"
-                          : fault == ReferenceFault::Nothing     ? L"reference evaluates to Nothing"
-                                                                 : L"reference must evaluate to variables";
-    int column = fault == ReferenceFault::NotCollection ? ref.elementColumn : ref.memberColumn;
-    return std::wstring(ref.file) + L":" + rightAligned(ref.line, 4) + L"," + rightAligned(column, 3) + L": " + text;
+    return DiagnosticText(locationOf(ref, fault), faultText(fault));
 }
 
 Bstr ResolveMemberName(IDDKernel* Kernel, IComponentModel* ComponentModel, const MemberRef& site, long* localIndex) {

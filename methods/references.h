@@ -16,17 +16,16 @@
 #include <string_view>
 
 #include "frame/com.h"
+#include "items/references.h"
 
 namespace zrk {
 
 // The name of a variable that a reference did not resolve to.
 inline constexpr std::wstring_view NOTHING = L"!Nothing!";
 
-// Description files of the reference sites, as the diagnostics name them (each path separator is
-// two backslash characters).
-inline constexpr const wchar_t* kCommonMethodsFile = LR"(00\\03\\0702\\CMN7_2.DDL)";
-inline constexpr const wchar_t* kDeviceMethodsFile =
-    LR"(Y:\\tolvane_mainlatest\\FDT_DTM\\device_dtms\\divisions\\brevolant measurement\\temperature\\hart\\X52\\7.1\\src\\X52_571.ddl)";
+// Description files of the reference sites, as the diagnostics name them.
+inline constexpr const wchar_t* kCommonMethodsFile = kCommonPracticeLibrary2;
+inline constexpr const wchar_t* kDeviceMethodsFile = kDeviceDescription;
 
 // One reference site: a constant of the description.
 struct MemberRef {
