@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/host/host.h"
+#include "tests/support/command_expect.h"
 #include "tests/host/reference_fixtures.h"
 
 using namespace hosttest;
@@ -214,70 +215,27 @@ const wchar_t* const kNotVariable = L"reference must evaluate to variable";
 
 // ---- the expected calls of one build ----
 
-class Expected {
+class Expected : CommandTrace<Matcher<std::string>> {
 public:
-    explicit Expected(const State& state) : state_(state) {}
+    explicit Expected(const State& state) : CommandTrace(2), state_(state) {}
 
     std::vector<Matcher<std::string>> command(const Row& row) {
-        add("#1 ICmdAttrs.SetNumber(" + std::to_string(row.number) + ")");
-        add("#1 ICmdAttrs.SetOperation(" + std::to_string(row.operation) + ")");
-        std::string transaction = fresh();
-        add("new Transaction -> " + transaction);
-        add(transaction + " ITransaction.SetNumber(0)");
-        std::string request = fresh();
-        add("new DataItemList -> " + request);
-        add(transaction + " ITransaction.SetRequest(" + request + ")");
-        for (auto it = row.request.rbegin(); it != row.request.rend(); ++it) {
-            std::string item = dataItem(*it);
-            add(transaction + " ITransaction.GetRequest() -> " + request);
-            add(request + " IDataItemList.Add(" + item + ", 1, 0)");
-        }
-        std::string reply = fresh();
-        add("new DataItemList -> " + reply);
-        add(transaction + " ITransaction.SetReply(" + reply + ")");
-        for (auto it = row.reply.rbegin(); it != row.reply.rend(); ++it) {
-            std::string item = dataItem(*it);
-            add(transaction + " ITransaction.GetReply() -> " + reply);
-            add(reply + " IDataItemList.Add(" + item + ", 1, 0)");
-        }
-        std::string transactions = fresh();
-        add("#1 ICmdAttrs.GetTransactions() -> " + transactions);
-        add(transactions + " ITransactionList.Add(" + transaction + ")");
-        std::string codes = fresh();
-        add("new ResponseCodeList -> " + codes);
-        add("#1 ICmdAttrs.SetResponseCodes(" + codes + ")");
-        for (const Code& c : row.codes) {
-            std::string code = fresh();
-            add("new ResponseCode -> " + code);
-            add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
-            add(code + " IResponseCode.SetType(" + std::to_string(kTypes.at(c.type)) + ")");
-            auto whole = kDescriptions.find(c.text);
-            if (whole != kDescriptions.end()) {
-                add(code + " IResponseCode.SetDescription(" + quote(whole->second) + ")");
-            } else {
-                std::string start = code + " IResponseCode.SetDescription(\"" + utf8(c.text) + "|fr|";
-                lines_.push_back(AllOf(StartsWith(start), HasSubstr("|de|"), HasSubstr("|kt|"), EndsWith("\")")));
-            }
-            add(code + " IResponseCode.SetHelp(\"\")");
-            add("#1 ICmdAttrs.GetResponseCodes() -> " + codes);
-            add(codes + " IResponseCodeList.Add(" + code + ")");
-        }
-        return lines_;
+        return CommandTrace::command(
+            "#1", row.number, row.operation, row.request, row.reply, [&](const Item& d) { return dataItem(d); },
+            row.codes, [&](const std::string& code, const Code& c) {
+                add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
+                add(code + " IResponseCode.SetType(" + std::to_string(kTypes.at(c.type)) + ")");
+                auto whole = kDescriptions.find(c.text);
+                if (whole != kDescriptions.end()) {
+                    add(code + " IResponseCode.SetDescription(" + quote(whole->second) + ")");
+                } else {
+                    std::string start = code + " IResponseCode.SetDescription(\"" + utf8(c.text) + "|fr|";
+                    add(AllOf(StartsWith(start), HasSubstr("|de|"), HasSubstr("|kt|"), EndsWith("\")")));
+                }
+            });
     }
 
 private:
-    void add(const std::string& line) { lines_.push_back(line); }
-    static std::string number(int k) {
-        std::string s("#");
-        s += std::to_string(k);
-        return s;
-    }
-    std::string fresh() { return number(next_++); }
-    std::string of(const char* who) {
-        auto [it, added] = known_.try_emplace(who, 0);
-        if (added) it->second = next_++;
-        return number(it->second);
-    }
 
     std::string dataItem(const Item& d) {
         std::string item = fresh();
@@ -353,9 +311,6 @@ private:
     }
 
     const State& state_;
-    std::vector<Matcher<std::string>> lines_;
-    int next_ = 2;
-    std::map<std::string, int> known_;
 };
 
 // ---- fixture ----

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/host/host.h"
+#include "tests/support/command_expect.h"
 #include "tests/host/reference_fixtures.h"
 
 using namespace hosttest;
@@ -227,64 +228,21 @@ std::string diagnostic(int line, int column, const wchar_t* message) {
 
 // ---- the expected trace of one build, from the row ----
 
-class Expected {
+class Expected : CommandTrace<std::string> {
 public:
-    explicit Expected(const Mapping& mapping) : mapping_(mapping) {}
+    explicit Expected(const Mapping& mapping) : CommandTrace(2), mapping_(mapping) {}
 
     std::vector<std::string> command(const Row& row) {
-        add("#1 ICmdAttrs.SetNumber(" + std::to_string(row.number) + ")");
-        add("#1 ICmdAttrs.SetOperation(" + std::to_string(row.operation) + ")");
-        std::string transaction = fresh();
-        add("new Transaction -> " + transaction);
-        add(transaction + " ITransaction.SetNumber(0)");
-        std::string request = fresh();
-        add("new DataItemList -> " + request);
-        add(transaction + " ITransaction.SetRequest(" + request + ")");
-        for (auto it = row.request.rbegin(); it != row.request.rend(); ++it) {
-            std::string item = dataItem(*it);
-            add(transaction + " ITransaction.GetRequest() -> " + request);
-            add(request + " IDataItemList.Add(" + item + ", 1, 0)");
-        }
-        std::string reply = fresh();
-        add("new DataItemList -> " + reply);
-        add(transaction + " ITransaction.SetReply(" + reply + ")");
-        for (auto it = row.reply.rbegin(); it != row.reply.rend(); ++it) {
-            std::string item = dataItem(*it);
-            add(transaction + " ITransaction.GetReply() -> " + reply);
-            add(reply + " IDataItemList.Add(" + item + ", 1, 0)");
-        }
-        std::string transactions = fresh();
-        add("#1 ICmdAttrs.GetTransactions() -> " + transactions);
-        add(transactions + " ITransactionList.Add(" + transaction + ")");
-        std::string codes = fresh();
-        add("new ResponseCodeList -> " + codes);
-        add("#1 ICmdAttrs.SetResponseCodes(" + codes + ")");
-        for (const Code& c : row.codes) {
-            std::string code = fresh();
-            add("new ResponseCode -> " + code);
-            add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
-            add(code + " IResponseCode.SetType(" + std::to_string(kTypes.at(c.type)) + ")");
-            add(code + " IResponseCode.SetDescription(" + quote(kDescriptions.at(c.text)) + ")");
-            add(code + " IResponseCode.SetHelp(\"\")");
-            add("#1 ICmdAttrs.GetResponseCodes() -> " + codes);
-            add(codes + " IResponseCodeList.Add(" + code + ")");
-        }
-        return lines_;
+        return CommandTrace::command(
+            "#1", row.number, row.operation, row.request, row.reply, [&](const Item& d) { return dataItem(d); },
+            row.codes, [&](const std::string& code, const Code& c) {
+                add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
+                add(code + " IResponseCode.SetType(" + std::to_string(kTypes.at(c.type)) + ")");
+                add(code + " IResponseCode.SetDescription(" + quote(kDescriptions.at(c.text)) + ")");
+            });
     }
 
 private:
-    void add(std::string line) { lines_.push_back(std::move(line)); }
-    static std::string number(int k) {
-        std::string s("#");
-        s += std::to_string(k);
-        return s;
-    }
-    std::string fresh() { return number(next_++); }
-    std::string of(const char* who) {
-        auto [it, added] = known_.try_emplace(who, 0);
-        if (added) it->second = next_++;
-        return number(it->second);
-    }
 
     std::string dataItem(const Item& d) {
         std::string item = fresh();
@@ -353,9 +311,6 @@ private:
     }
 
     const Mapping& mapping_;
-    std::vector<std::string> lines_;
-    int next_ = 2;
-    std::map<std::string, int> known_;
 };
 
 // ---- fixture ----

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/host/host.h"
+#include "tests/support/command_expect.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -251,66 +252,22 @@ std::wstring diagnostic(int line, int column, const wchar_t* message) {
 
 // ---- the expected trace of one build, from the row ----
 
-class Expected {
+class Expected : CommandTrace<std::string> {
 public:
     // With `resolves`, sensor 0 is selected; otherwise sensor 1, which has no element.
-    explicit Expected(bool resolves) : resolves_(resolves) {}
+    explicit Expected(bool resolves) : CommandTrace(1), resolves_(resolves) {}
 
     std::vector<std::string> command(const Row& row) {
-        std::string obj = of("obj");
-        add(obj + " ICmdAttrs.SetNumber(" + std::to_string(row.number) + ")");
-        add(obj + " ICmdAttrs.SetOperation(" + std::to_string(row.operation) + ")");
-        std::string transaction = fresh();
-        add("new Transaction -> " + transaction);
-        add(transaction + " ITransaction.SetNumber(0)");
-        std::string request = fresh();
-        add("new DataItemList -> " + request);
-        add(transaction + " ITransaction.SetRequest(" + request + ")");
-        for (auto it = row.request.rbegin(); it != row.request.rend(); ++it) {
-            std::string item = dataItem(*it);
-            add(transaction + " ITransaction.GetRequest() -> " + request);
-            add(request + " IDataItemList.Add(" + item + ", 1, 0)");
-        }
-        std::string reply = fresh();
-        add("new DataItemList -> " + reply);
-        add(transaction + " ITransaction.SetReply(" + reply + ")");
-        for (auto it = row.reply.rbegin(); it != row.reply.rend(); ++it) {
-            std::string item = dataItem(*it);
-            add(transaction + " ITransaction.GetReply() -> " + reply);
-            add(reply + " IDataItemList.Add(" + item + ", 1, 0)");
-        }
-        std::string transactions = fresh();
-        add(obj + " ICmdAttrs.GetTransactions() -> " + transactions);
-        add(transactions + " ITransactionList.Add(" + transaction + ")");
-        std::string codes = fresh();
-        add("new ResponseCodeList -> " + codes);
-        add(obj + " ICmdAttrs.SetResponseCodes(" + codes + ")");
-        for (const Code& c : row.codes) {
-            std::string code = fresh();
-            add("new ResponseCode -> " + code);
-            add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
-            add(code + " IResponseCode.SetType(" + std::to_string(c.type) + ")");
-            add(code + " IResponseCode.SetDescription(" + quote(literal(c.text)) + ")");
-            add(code + " IResponseCode.SetHelp(\"\")");
-            add(obj + " ICmdAttrs.GetResponseCodes() -> " + codes);
-            add(codes + " IResponseCodeList.Add(" + code + ")");
-        }
-        return lines_;
+        return CommandTrace::command(
+            of("obj"), row.number, row.operation, row.request, row.reply, [&](const Item& d) { return dataItem(d); },
+            row.codes, [&](const std::string& code, const Code& c) {
+                add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
+                add(code + " IResponseCode.SetType(" + std::to_string(c.type) + ")");
+                add(code + " IResponseCode.SetDescription(" + quote(literal(c.text)) + ")");
+            });
     }
 
 private:
-    void add(std::string line) { lines_.push_back(std::move(line)); }
-    static std::string number(int k) {
-        std::string s("#");
-        s += std::to_string(k);
-        return s;
-    }
-    std::string fresh() { return number(next_++); }
-    std::string of(const char* who) {
-        auto [it, added] = known_.try_emplace(who, 0);
-        if (added) it->second = next_++;
-        return number(it->second);
-    }
 
     std::string dataItem(const Item& d) {
         std::string item = fresh();
@@ -377,9 +334,6 @@ private:
     }
 
     bool resolves_;
-    std::vector<std::string> lines_;
-    int next_ = 1;
-    std::map<std::string, int> known_;
 };
 
 // ---- fixture ----
