@@ -26,7 +26,7 @@ foreach(src ${TEST_SOURCES})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 600 RESOURCE_LOCK com_registry)
 endforeach()
 
-# The component as shipped is a 32-bit DLL, which this machine cannot run: check it as a file.
+# The component as shipped (the 32-bit DLL), checked as a file: format, exports, imports, resources
+# and the type library it carries, read without loading it.
 add_test(NAME product_dll
-         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/product_dll_check.py
-                 ${CMAKE_BINARY_DIR}/product/bin/ZRKQWLV90537402.dll ${GEN32_DIR}/ZRKQWLV90537402.tlb)
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/product_dll_check.py ${PRODUCT_DLL} ${PRODUCT_TLB})

@@ -1,15 +1,18 @@
 # add_idl(<name> <idl file> [DEPENDS ...]): generates gen/<name>.h, gen/<name>_i.c and gen/<name>.tlb
-# for the architecture being built, and (in the test build) gen32/<name>.tlb for 32-bit Windows.
+# for the architecture being built, and (where the build also makes the shipped DLL beside)
+# gen32/<name>.tlb for 32-bit Windows.
 set(GEN_DIR ${CMAKE_BINARY_DIR}/gen)
 set(GEN32_DIR ${CMAKE_BINARY_DIR}/gen32)
 file(MAKE_DIRECTORY ${GEN_DIR} ${GEN32_DIR})
+# Each target's stdole2.tlb comes from Wine's library folder of that target.
+set(WIDL_32 -m32 -L/usr/lib/i386-linux-gnu/wine/i386-windows)
+set(WIDL_64 -m64 -L/usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
 if(ZRK_ARCH STREQUAL "i686")
-    set(WIDL_ARCH -m32)
+    set(WIDL_ARCH ${WIDL_32})
 else()
-    set(WIDL_ARCH -m64)
+    set(WIDL_ARCH ${WIDL_64})
 endif()
-set(WIDL_COMMON -I/usr/include/wine/wine/windows -I${CMAKE_SOURCE_DIR}/host
-    -L/usr/lib/x86_64-linux-gnu/wine/x86_64-windows -L/usr/lib/i386-linux-gnu/wine/i386-windows)
+set(WIDL_COMMON -I/usr/include/wine/wine/windows -I${CMAKE_SOURCE_DIR}/host)
 
 function(add_idl name idl)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -20,9 +23,9 @@ function(add_idl name idl)
         COMMAND ${W} -h -o ${GEN_DIR}/${name}.h ${src}
         COMMAND ${W} -u -o ${GEN_DIR}/${name}_i.c ${src}
         COMMAND ${W} -t -o ${GEN_DIR}/${name}.tlb ${src})
-    if(NOT ZRK_PRODUCT_ONLY)
+    if(ZRK_BUILDS_PRODUCT)
         list(APPEND outputs ${GEN32_DIR}/${name}.tlb)
-        list(APPEND commands COMMAND ${WIDL_EXECUTABLE} -m32 ${WIDL_COMMON} -I${GEN_DIR} -L${GEN32_DIR}
+        list(APPEND commands COMMAND ${WIDL_EXECUTABLE} ${WIDL_32} ${WIDL_COMMON} -I${GEN_DIR} -L${GEN32_DIR}
              -t -o ${GEN32_DIR}/${name}.tlb ${src})
     endif()
     add_custom_command(OUTPUT ${outputs} ${commands}

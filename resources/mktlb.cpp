@@ -1,8 +1,13 @@
 // Writes the component's type library: two empty dual default interfaces and the two classes,
 // each of which implements its default interface and one interface of the host's component
-// library (read from the host's type library given on the command line).
+// library (read from the host's component library DLL given on the command line).
 //
-//   mktlb win32|win64 <host component library .tlb> <output .tlb>
+//   mktlb win32|win64 <host component library DLL> <stdole2.tlb of that target> <output .tlb>
+//
+// The writer takes the size of each interface's table of functions from the library its base
+// interface comes from, so IDispatch must come from the stdole2.tlb of the target being written:
+// a 64-bit process writing the 32-bit library passes the 32-bit stdole2.tlb. The import records
+// each library's file name only.
 
 #include <windows.h>
 #include <oleauto.h>
@@ -47,7 +52,7 @@ int addDefaultInterface(ICreateTypeLib2* lib, const wchar_t* name, const GUID& i
 }
 
 int addClass(ICreateTypeLib2* lib, ITypeLib* self, const wchar_t* name, const GUID& clsid,
-             const GUID& defaultIid, ITypeInfo* hostInterface) {
+             const GUID& defaultIid, ITypeInfo* hostInterface, ICreateTypeInfo** out) {
     ICreateTypeInfo* info = nullptr;
     CHECK(lib->CreateTypeInfo(const_cast<LPOLESTR>(name), TKIND_COCLASS, &info));
     CHECK(info->SetGuid(clsid));
@@ -63,20 +68,21 @@ int addClass(ICreateTypeLib2* lib, ITypeLib* self, const wchar_t* name, const GU
     CHECK(info->AddImplType(1, ref));
     CHECK(info->LayOut());
     defaultInfo->Release();
-    info->Release();
+    *out = info;
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || (std::string(argv[1]) != "win32" && std::string(argv[1]) != "win64")) {
-        std::fprintf(stderr, "usage: mktlb win32|win64 <host component library .tlb> <output .tlb>\n");
+    if (argc != 5 || (std::string(argv[1]) != "win32" && std::string(argv[1]) != "win64")) {
+        std::fprintf(stderr, "usage: mktlb win32|win64 <host component library DLL> <stdole2.tlb> <output .tlb>\n");
         return 2;
     }
     const SYSKIND kind = std::string(argv[1]) == "win32" ? SYS_WIN32 : SYS_WIN64;
     std::wstring hostPath = widen(argv[2]);
-    std::wstring outPath = widen(argv[3]);
+    std::wstring stdolePath = widen(argv[3]);
+    std::wstring outPath = widen(argv[4]);
 
     ITypeLib* host = nullptr;
     CHECK(LoadTypeLibEx(hostPath.c_str(), REGKIND_NONE, &host));
@@ -87,7 +93,7 @@ int main(int argc, char** argv) {
 
     ITypeLib* stdole = nullptr;
     ITypeInfo* dispatch = nullptr;
-    CHECK(LoadTypeLibEx(L"stdole2.tlb", REGKIND_NONE, &stdole));
+    CHECK(LoadTypeLibEx(stdolePath.c_str(), REGKIND_NONE, &stdole));
     CHECK(stdole->GetTypeInfoOfGuid(IID_IDispatch, &dispatch));
 
     ICreateTypeLib2* lib = nullptr;
@@ -100,12 +106,20 @@ int main(int argc, char** argv) {
     ITypeLib* self = nullptr;
     CHECK(lib->QueryInterface(IID_ITypeLib, reinterpret_cast<void**>(&self)));
 
+    ICreateTypeInfo* classes[2] = {};
     if (addDefaultInterface(lib, L"_KernelInformation", zrk::kIidKernelInformationDefault, dispatch)) return 1;
     if (addClass(lib, self, L"KernelInformation", zrk::kClsidKernelInformation,
-                 zrk::kIidKernelInformationDefault, kernelInformation)) return 1;
+                 zrk::kIidKernelInformationDefault, kernelInformation, &classes[0])) return 1;
     if (addDefaultInterface(lib, L"_DDDataModel", zrk::kIidDDDataModelDefault, dispatch)) return 1;
-    if (addClass(lib, self, L"DDDataModel", zrk::kClsidDDDataModel, zrk::kIidDDDataModelDefault, dataModel))
+    if (addClass(lib, self, L"DDDataModel", zrk::kClsidDDDataModel, zrk::kIidDDDataModelDefault, dataModel,
+                 &classes[1]))
         return 1;
+    // The writer marks a class dispatchable when the dual interface that follows it is laid out:
+    // the classes' own flags are set once more, last.
+    for (ICreateTypeInfo* cls : classes) {
+        CHECK(cls->SetTypeFlags(TYPEFLAG_FCANCREATE));
+        cls->Release();
+    }
 
     CHECK(lib->SaveAllChanges());
     self->Release();

@@ -234,7 +234,7 @@ TEST(Server, TypeLibraryDescribesTwoClassesWithEmptyDefaultInterfaces) {
             const WORD flags = TYPEFLAG_FDUAL | TYPEFLAG_FHIDDEN | TYPEFLAG_FNONEXTENSIBLE | TYPEFLAG_FDISPATCHABLE;
             EXPECT_EQ(ta->wTypeFlags & flags, flags);
         } else {
-            EXPECT_TRUE(ta->wTypeFlags & TYPEFLAG_FCANCREATE);
+            EXPECT_EQ(ta->wTypeFlags, TYPEFLAG_FCANCREATE) << "creatable only";
             ASSERT_EQ(ta->cImplTypes, 2);
             INT implFlags = 0;
             info->GetImplTypeFlags(0, &implFlags);

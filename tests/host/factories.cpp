@@ -160,7 +160,7 @@ HRESULT startup() {
     std::wstring folder = programFolder();
     HRESULT hr = registerTypeLib(folder + L"\\ZRKHartTypes.tlb");
     if (FAILED(hr)) return hr;
-    hr = registerTypeLib(folder + L"\\ZRKHartComps.tlb");
+    hr = registerTypeLib(folder + L"\\ZRKHartComps.dll");
     if (FAILED(hr)) return hr;
     for (const HostClass& cls : kClasses) {
         if (factories().size() < sizeof kClasses / sizeof kClasses[0]) factories().push_back(new ClassFactory(&cls));

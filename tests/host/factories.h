@@ -9,9 +9,10 @@
 namespace hosttest {
 
 // Registers the two host type libraries that sit beside the running program (ZRKHartTypes.tlb,
-// ZRKHartComps.tlb) and a class factory for every host class, on the calling STA thread (the caller
-// has called CoInitialize). Creation through a factory is a host call: "new CLASS -> #K", counted
-// and open to fault injection (CreateInstance then returns the injected status).
+// and ZRKHartComps.dll, which carries its library) and a class factory for every host class, on
+// the calling STA thread (the caller has called CoInitialize). Creation through a factory is a
+// host call: "new CLASS -> #K", counted and open to fault injection (CreateInstance then returns
+// the injected status).
 HRESULT startup();
 // Revokes the class factories.
 void shutdown();
