@@ -26,6 +26,13 @@ foreach(src ${TEST_SOURCES})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 600 RESOURCE_LOCK com_registry)
 endforeach()
 
+# The manufacturer names that company_identification_code carries come from the shared data file
+# beside the checkout; standard_tables_test reads it when it is there.
+get_filename_component(MANUFACTURER_NAMES ${CMAKE_SOURCE_DIR}/../shared/data/manufacturer-names.tsv ABSOLUTE)
+if(EXISTS ${MANUFACTURER_NAMES})
+    target_compile_definitions(standard_tables_test PRIVATE ZRK_MANUFACTURER_NAMES="${MANUFACTURER_NAMES}")
+endif()
+
 # The component as shipped is a 32-bit DLL, which this machine cannot run: check it as a file.
 add_test(NAME product_dll
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/product_dll_check.py
