@@ -26,6 +26,13 @@ foreach(src ${TEST_SOURCES})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 600 RESOURCE_LOCK com_registry)
 endforeach()
 
+# The manufacturer names that company_identification_code carries come from the shared data file
+# beside the checkout; standard_tables_test reads it when it is there.
+get_filename_component(MANUFACTURER_NAMES ${CMAKE_SOURCE_DIR}/../shared/data/manufacturer-names.tsv ABSOLUTE)
+if(EXISTS ${MANUFACTURER_NAMES})
+    target_compile_definitions(standard_tables_test PRIVATE ZRK_MANUFACTURER_NAMES="${MANUFACTURER_NAMES}")
+endif()
+
 # The component as shipped (the 32-bit DLL), checked as a file: format, exports, imports, resources
 # and the type library it carries, read without loading it.
 add_test(NAME product_dll

@@ -39,7 +39,7 @@
 // ---------------------------------------------------------------------------------------------
 // The blocks (Block), each a fixed run of host calls on Obj (IVarAttrs)
 // ---------------------------------------------------------------------------------------------
-//   Validity     the `validity` hook (subsystems 4, 5: SetValidity and the reads it needs).
+//   Validity     the `validity` hook (SetValidity and the reads it needs).
 //                Always first where present.
 //   Help         IVarAttrs.SetHelp(help)
 //   Label        IVarAttrs.SetLabel(label)

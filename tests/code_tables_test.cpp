@@ -94,7 +94,7 @@ TEST_F(CodeTablesTest, EachTableIsTheCodeTableFrameOverItsRows) {
     }
 }
 
-TEST_F(CodeTablesTest, UnitsCodeIsAddedInThePartsGroupOrder) {
+TEST_F(CodeTablesTest, UnitsCodeIsAddedInItsGroupOrder) {
     Held<VarAttrsObj> obj = makeVarAttrs(L"units_code");
     ASSERT_EQ(compute(L"units_code", obj), S_OK);
     VarTypeObj* type = obj->typeObj();
@@ -109,7 +109,7 @@ TEST_F(CodeTablesTest, UnitsCodeIsAddedInThePartsGroupOrder) {
     EXPECT_EQ(last, (std::vector<long>{250, 251, 252, 253}));
 }
 
-TEST_F(CodeTablesTest, OtherBuildersCopyTheTextsThePartsName) {
+TEST_F(CodeTablesTest, RowsThatOtherBuildersCopyReadThroughTheKernel) {
     // Read through the kernel, which asks the component for the source table, as a host would.
     struct Copy {
         const wchar_t* source;

@@ -656,6 +656,26 @@ TEST_F(TrimTest, UnresolvedReferencesReportTheirPlaceAndPassNothing) {
     EXPECT_EQ(std::count(all.begin(), all.end(), "fvar_value(\"!Nothing!\") -> 0"), 10);
 }
 
+// Each reading is added to the Single sum and the sum rounded to Single at once; the average is
+// that sum divided by the Single 10. Ten readings of 0.1 average one Single step above 0.1
+// (0.10000001); a sum kept in Double would give 0.1.
+TEST_F(TrimTest, ReadingsAreSummedInSinglePrecision) {
+    float sum = 0.0f;
+    double wide = 0.0;
+    for (int i = 0; i < 10; ++i) {
+        sum = static_cast<float>(static_cast<double>(sum) + 0.1);
+        wide += 0.1;
+    }
+    const float average = sum / 10.0f;
+    ASSERT_NE(average, static_cast<float>(wide / 10.0));  // the readings tell the two sums apart
+
+    script(device() + "value calibrator_mode 1\nselect 1\nselect 0\nvalue sensor1_digital_value 0.1\n");
+    EXPECT_EQ(execute(L"METHOD_sensor_1_input_trim"), S_OK);
+    Lines all = view();
+    EXPECT_EQ(std::count(all.begin(), all.end(), "fvar_value(\"sensor1_digital_value\") -> 0.1"), 10);
+    EXPECT_EQ(lastLocal(L"pv"), "VT_BYREF|VT_R4 " + number(average));
+}
+
 // The sum of the readings leaves the Single range: the run ends with the overflow, no abort
 // method runs.
 TEST_F(TrimTest, ReadingsBeyondTheSingleRangeEndTheRunWithOverflow) {

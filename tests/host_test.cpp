@@ -125,6 +125,40 @@ TEST_F(HostTest, VariantsShowTypeAndValue) {
     SafeArrayDestroy(ids);
 }
 
+// A DECIMAL covers the whole variant, its type field included; it prints as a plain number,
+// whatever the locale.
+TEST_F(HostTest, DecimalsShowTheirWholeValue) {
+    auto decimal = [](ULONG hi, ULONGLONG lo, BYTE scale, bool negative) {
+        DECIMAL d{};
+        d.Hi32 = hi;
+        d.Lo64 = lo;
+        d.scale = scale;
+        d.sign = negative ? DECIMAL_NEG : 0;
+        return d;
+    };
+    struct Case {
+        DECIMAL value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {decimal(0, 250, 0, false), "250"},
+        {decimal(0, 12345, 3, true), "-12.345"},
+        {decimal(0, 5, 1, false), "0.5"},
+        {decimal(0, 1, 28, false), "0.0000000000000000000000000001"},
+        {decimal(0, 0, 0, false), "0"},
+        {decimal(1, 0, 0, false), "18446744073709551616"},
+        {decimal(0xFFFFFFFF, 0xFFFFFFFFFFFFFFFF, 0, true), "-79228162514264337593543950335"},
+    };
+    for (const Case& c : cases) {
+        Var v;
+        v.get()->decVal = c.value;
+        v.get()->vt = VT_DECIMAL;
+        EXPECT_EQ(v.str(), std::string("VT_DECIMAL ") + c.text);
+        DECIMAL copy = c.value;
+        EXPECT_EQ(byRef(VT_DECIMAL, &copy).str(), std::string("VT_BYREF|VT_DECIMAL ") + c.text);
+    }
+}
+
 // ---- lines, numbering, stored values ----
 
 TEST_F(HostTest, LinesNumberObjectsByFirstAppearance) {

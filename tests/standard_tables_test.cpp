@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <map>
@@ -373,6 +374,34 @@ TEST(CompanyIdentificationCode, NamesOfTheManufacturerList) {
         ASSERT_NE(row, nullptr) << code;
         EXPECT_EQ(wstring(SplitSections(row->description)[0].text), name) << code;
     }
+}
+
+// The manufacturer names come from the shared data file (code, tab, name; a header line first).
+// The build names the file when it finds it; a checkout without it skips this comparison.
+TEST(CompanyIdentificationCode, NamesFollowTheManufacturerDataFile) {
+#ifndef ZRK_MANUFACTURER_NAMES
+    GTEST_SKIP() << "manufacturer-names.tsv was not found when the build was configured";
+#else
+    std::ifstream file(ZRK_MANUFACTURER_NAMES);
+    ASSERT_TRUE(file) << ZRK_MANUFACTURER_NAMES;
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    ASSERT_EQ(line, "code\tname");
+    std::vector<std::pair<long, wstring>> names;
+    while (std::getline(file, line)) {
+        if (line.empty()) continue;
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        names.emplace_back(std::stol(line.substr(0, tab)), wstring(line.begin() + long(tab) + 1, line.end()));
+    }
+    const EnumRows rows = ManufacturerRows();
+    ASSERT_EQ(names.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].value, names[i].first);
+        EXPECT_EQ(wstring(SplitSections(rows[i].description)[0].text), names[i].second)
+            << "code " << names[i].first;
+    }
+#endif
 }
 
 TEST(CompanyIdentificationCode, OnlyTheListedCodesShareADescription) {

@@ -1,7 +1,7 @@
 // The variable builders: the whole host-call
 // sequence of each of the 29 variables, written from the description as data (tests/support/
 // var_expect.h), the rows of every table, the form of every text, the variant types
-// of limits, the player's block order with the blocks of later subsystems, fault injection over
+// of limits, the player's block order with the hook blocks (validity, edit actions), fault injection over
 // every host call of every builder, and CopyEnumDescription with a missing source, a missing row
 // and failing lookups.
 
@@ -148,7 +148,7 @@ const std::map<std::wstring, std::vector<Row>> kSmallTables = {
      }},
 };
 
-// The model-code tables: ../shared/data/model-names.tsv (rulings), every row with the empty help.
+// The model-code tables: the names of ../shared/data/model-names.tsv, every row with the empty help.
 const std::map<std::wstring, std::vector<Row>> kModelTables = {
     {L"brevolant_model_code",
      {
@@ -478,8 +478,8 @@ protected:
 
 // ---- whole call sequences ----
 
-TEST_F(VariablesTest, RequestPreamblesAsPart1104Lists) {
-    // The edge case, line by line.
+TEST_F(VariablesTest, RequestPreamblesSequenceWrittenOutLineByLine) {
+    // One whole sequence written out call by call, without the expectation builder.
     build(L"request_preambles");
     const auto& [label, help] = kIdentityTexts.at(L"request_preambles");
     std::vector<std::string> want = {
@@ -550,7 +550,7 @@ TEST_F(VariablesTest, CodeTablesSetTypeAndLocalClassOnly) {
     }
 }
 
-TEST_F(VariablesTest, ModelTablesHaveThePartsValuesAndSections) {
+TEST_F(VariablesTest, ModelTablesHaveTheirCodesAndLanguageSections) {
     struct Expectation {
         const wchar_t* name;
         std::vector<long> values;
@@ -688,7 +688,7 @@ std::string formProblem(const std::wstring& text) {
     return {};
 }
 
-TEST_F(VariablesTest, FormCheckerRejectsWhatPart2101Forbids) {
+TEST_F(VariablesTest, FormCheckerRejectsMalformedMultiLanguageTexts) {
     for (const wchar_t* good : {L"%|kt|%", L"Device status|de|Gerätestatus", L"bbl|fr|bbl|kt|.b.bbl.e.",
                                 L"4.b.mA;20mA;.e.sonota", L"Hi|fr|Haut|de|Hoch", L"a\r\nb", L""})
         EXPECT_EQ(formProblem(good), "") << utf8(good);
@@ -721,7 +721,7 @@ TEST_F(VariablesTest, EveryTextHandedOverHasTheMultiLanguageForm) {
     EXPECT_GT(texts, 150u);
 }
 
-// ---- the player itself: limits, float type, blocks of later subsystems ----
+// ---- the player itself: limits, float type, hook blocks ----
 
 TEST(NumberTest, VariantTypeFollowsTheWrittenNumber) {
     using zrk::Number;
@@ -797,7 +797,7 @@ TEST_F(VariablesTest, FloatTypeInstallsANewTypeObjectAndHasNoSize) {
                                }));
 }
 
-// Blocks of later subsystems: the validity block first, the edit-action block last, a hook after
+// Hook blocks: the validity block first, the edit-action block last, a hook after
 // the fixed part of the type; each hook reaches the build in progress.
 constexpr EnumRow kHookRows[] = {{1, L"One", L""}};
 constexpr zrk::VarSpec kHooks{

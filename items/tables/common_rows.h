@@ -1,7 +1,6 @@
 #pragma once
-// The four common rows that end most code tables (system Overview, "Shared types and helpers";
-// the description): 250 "Not used", 251 "None", 252 "Unknown", 253 "Spcl", each with the
-// empty help wherever a table lists them.
+// The four common rows that end most code tables: 250 "Not used", 251 "None", 252 "Unknown",
+// 253 "Spcl", each with the empty help wherever a table lists them.
 
 namespace tables {
 

@@ -81,6 +81,26 @@ std::string shortest(T v) {
 
 std::string scalarText(VARTYPE base, const void* p);
 
+// A DECIMAL as a plain decimal number, whatever the locale: the 96-bit magnitude, the point
+// `scale` digits from the right, a minus sign when the sign bit is set.
+std::string decimalText(const DECIMAL& d) {
+    if (d.scale > 28) return "?";
+    unsigned long long high = d.Hi32, low = d.Lo64;
+    std::string digits;
+    do {  // divide the 96-bit magnitude by 10, one 32-bit part at a time
+        unsigned long long rest = high % 10;
+        high /= 10;
+        unsigned long long part = (rest << 32) | (low >> 32);
+        unsigned long long upper = part / 10;
+        part = ((part % 10) << 32) | (low & 0xFFFFFFFFull);
+        low = (upper << 32) | (part / 10);
+        digits.insert(digits.begin(), char('0' + part % 10));
+    } while (high || low);
+    if (digits.size() <= d.scale) digits.insert(0, d.scale + 1 - digits.size(), '0');
+    if (d.scale) digits.insert(digits.size() - d.scale, 1, '.');
+    return (d.sign & DECIMAL_NEG ? "-" : "") + digits;
+}
+
 std::string arrayText(VARTYPE base, const SAFEARRAY* a) {
     if (!a) return "null";
     if (SafeArrayGetDim(const_cast<SAFEARRAY*>(a)) != 1) return "[?]";
@@ -124,14 +144,7 @@ std::string scalarText(VARTYPE base, const void* p) {
             s += variantText(*static_cast<const VARIANT*>(p));
             return s += ")";
         }
-        case VT_DECIMAL: {
-            BSTR b = nullptr;
-            std::string s = "?";
-            if (SUCCEEDED(VarBstrFromDec(const_cast<DECIMAL*>(static_cast<const DECIMAL*>(p)), 0, 0, &b)))
-                s = utf8(std::wstring_view(b, SysStringLen(b)));
-            SysFreeString(b);
-            return s;
-        }
+        case VT_DECIMAL: return decimalText(*static_cast<const DECIMAL*>(p));
         default: return "?";
     }
 }
@@ -227,7 +240,9 @@ std::string variantText(const VARIANT& v) {
         return s + " " + scalarText(base, v.byref);
     }
     if (v.vt & VT_ARRAY) return s + " " + arrayText(base, v.parray);
-    return s + " " + scalarText(base, &v.bVal);
+    // A DECIMAL fills the whole variant, its type field included; every other value starts
+    // after the reserved words.
+    return s + " " + scalarText(base, base == VT_DECIMAL ? static_cast<const void*>(&v.decVal) : &v.bVal);
 }
 
 Var Var::i2(short x) {
