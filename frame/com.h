@@ -1,7 +1,7 @@
 #pragma once
 // Small COM helpers shared by the frame, the builders and the method bodies: the one check every
-// host call goes through, the guard every COM entry point runs in, and owners for strings and
-// variants.
+// host call goes through, the creation of host objects within a host request, the guard every COM
+// entry point runs in, and owners for strings and variants.
 
 #include <windows.h>
 #include <oleauto.h>
@@ -10,6 +10,7 @@
 #include <new>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zrk {
 
@@ -49,12 +50,40 @@ ComPtr<To> query(const ComPtr<From>& from) {
     return query<To>(from.Get());
 }
 
+// One host request (an operation of DDDataModel that runs a builder or a body, with every request
+// the host makes by calling the component again while it runs): the class factories of the host
+// classes it has created objects of. The outermost scope on a thread owns them; a nested scope
+// shares the outer one's. A factory is fetched the first time its class is needed and released
+// when the outermost scope ends, on every path, so that nothing is held from one host request to
+// the next.
+class HostRequest {
+public:
+    HostRequest() noexcept;
+    ~HostRequest();
+    HostRequest(const HostRequest&) = delete;
+    HostRequest& operator=(const HostRequest&) = delete;
+
+    // Creates an object of a host class through its factory: the request's own when one is open,
+    // otherwise one fetched for this object alone. A failed fetch or creation ends the operation
+    // with its status, a null factory or object with E_POINTER.
+    static void createObject(const CLSID& clsid, REFIID iid, void** out);
+
+private:
+    struct Factory {
+        CLSID clsid;
+        ComPtr<IClassFactory> factory;
+    };
+    IClassFactory* factory(const CLSID& clsid);
+
+    bool outermost_;
+    std::vector<Factory> factories_;
+};
+
 // Creates a host object of the given class through its interface.
 template <class T>
 ComPtr<T> create(const CLSID& clsid) {
     ComPtr<T> obj;
-    check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(T),
-                           reinterpret_cast<void**>(obj.GetAddressOf())));
+    HostRequest::createObject(clsid, __uuidof(T), reinterpret_cast<void**>(obj.GetAddressOf()));
     need(obj);
     return obj;
 }

@@ -1,6 +1,8 @@
 // DDDataModel: the frame around every request of the host. Each operation holds references to
 // itself and to its object arguments for the call, hands the request to the registration
-// procedure or name dispatcher of its kind, and returns the status of the first failure.
+// procedure or name dispatcher of its kind, and returns the status of the first failure. The
+// operations that run a procedure, builder or body open a host request: the host's class factories
+// they need are fetched once and released when the request ends.
 
 #include "frame/data_model.h"
 
@@ -101,6 +103,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE ExecuteMethodBody(IDDKernel* k, IComponentModel* m, BSTR* n, IDDItem** o,
                                                 VARIANT_BOOL* inAbort) override {
+        HostRequest request;
         ComPtr<DDDataModelImpl> self(this);
         ComPtr<IDDKernel> kernel(k);
         ComPtr<IComponentModel> model(m);
@@ -125,6 +128,7 @@ public:
 
 private:
     HRESULT init(Registration procedure, IComponentModel* m, IItemRefList* c, IItemRefList* r) {
+        HostRequest request;
         ComPtr<DDDataModelImpl> self(this);
         ComPtr<IComponentModel> model(m);
         ComPtr<IItemRefList> commands(c);
@@ -137,6 +141,7 @@ private:
                     Attrs** result) {
         if (!result) return E_POINTER;
         *result = nullptr;
+        HostRequest request;
         ComPtr<DDDataModelImpl> self(this);
         ComPtr<IDDKernel> kernel(k);
         ComPtr<IComponentModel> model(m);

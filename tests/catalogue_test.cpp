@@ -1,12 +1,15 @@
 // Registration of the catalogue, the name dispatchers and the data model's frame, as a host sees
 // them through the recording test host.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "frame/catalogue.h"
+#include "frame/com.h"
 #include "tests/host/host.h"
 
 using namespace hosttest;
@@ -25,6 +28,7 @@ struct Fixture : testing::Test {
     void TearDown() override {
         trace().failAt(0, S_OK);
         EXPECT_EQ(outstanding(), 0) << accountReport();
+        EXPECT_EQ(factoryReferences(), 0);
     }
     IDDDataModel* dm() { return host.dataModel.get(); }
 };
@@ -421,6 +425,183 @@ TEST_F(DispatchTest, MissingHostObjectsNeverCrashABuilderOrBody) {
         EXPECT_TRUE(hr == S_OK || FAILED(hr));
         EXPECT_EQ(outstanding(), 0) << testing::PrintToString(std::wstring(entry.name)) << accountReport();
     }
+}
+
+}  // namespace
+
+// --- host class factories ------------------------------------------------------------------------
+
+namespace {
+
+// Every host class's factory use since the last resetFactoryUse(), checked as after one request:
+// each class used was fetched once, and no factory is held or locked. The classes that break it.
+std::vector<std::string> factoryProblems() {
+    std::vector<std::string> problems;
+    size_t count = 0;
+    const HostClass* classes = hostClasses(&count);
+    for (size_t i = 0; i < count; ++i) {
+        FactoryUse u = factoryUse(classes[i].name);
+        if (u.handedOut == (u.created > 0 ? 1 : 0) && u.held == 0 && u.locks == 0) continue;
+        problems.push_back(std::string(classes[i].name) + ": handed out " + std::to_string(u.handedOut) +
+                           ", created " + std::to_string(u.created) + ", held " + std::to_string(u.held) +
+                           ", locks " + std::to_string(u.locks));
+    }
+    return problems;
+}
+
+int createdInAll() {
+    size_t count = 0;
+    const HostClass* classes = hostClasses(&count);
+    int created = 0;
+    for (size_t i = 0; i < count; ++i) created += factoryUse(classes[i].name).created;
+    return created;
+}
+
+long newLines() {
+    long n = 0;
+    for (const auto& line : trace().lines()) n += line.rfind("new ", 0) == 0;
+    return n;
+}
+
+using FactoryTest = Fixture;
+
+// Registration and every item's request (the kernel asking the component again inside many of
+// them) fetch each class they use once and hold nothing afterwards.
+TEST_F(FactoryTest, EachRequestFetchesAClassOnceAndReleasesItAtItsEnd) {
+    for (const char* init : {"InitVariables", "InitCommands", "InitCollections", "InitMenus", "InitMethods",
+                             "InitRelations", "InitArrays"}) {
+        resetFactoryUse();
+        ASSERT_EQ(host.init(init), S_OK);
+        EXPECT_THAT(factoryProblems(), testing::ElementsAre()) << init;
+        EXPECT_GT(factoryUse("ItemRef").created, 1) << init;
+    }
+
+    long nested = 0;  // objects created by the requests the kernel made inside
+    auto request = [&](const wchar_t* name, long kind) {
+        Held<IDispatch> obj = makeAttrsOfKind(kind);
+        AttrsCore* attrs = attrsOf(obj.get());
+        ASSERT_TRUE(attrs);
+        resetFactoryUse();
+        trace().clear();
+        EXPECT_EQ(host.compute(name, *attrs), S_OK) << utf8(name);
+        EXPECT_THAT(factoryProblems(), testing::ElementsAre()) << utf8(name);
+        nested += createdInAll() - newLines();
+    };
+    for (const auto& e : zrk::catalogue::variables()) request(e.name, 0);
+    for (const auto& e : zrk::catalogue::commands()) request(e.name, 1);
+    for (const auto& e : zrk::catalogue::menus()) request(e.name, 2);
+    for (const auto& e : zrk::catalogue::methods()) request(e.name, 4);
+    for (const auto& e : zrk::catalogue::refreshRelations()) request(e.name, 5);
+    for (const auto& e : zrk::catalogue::unitRelations()) request(e.name, 6);
+    for (const auto& e : zrk::catalogue::writeAsOneRelations()) request(e.name, 7);
+    for (const auto& e : zrk::catalogue::arrays()) request(e.name, 8);
+    for (const auto& e : zrk::catalogue::collections()) request(e.name, 9);
+    EXPECT_GT(nested, 0) << "no request of the kernel created host objects";
+
+    int bodiesCreated = 0;
+    for (const auto& e : zrk::catalogue::methods()) {
+        Held<IDDItem> item(host.model->items->find(e.name, KIND_METHOD));
+        Bstr name(e.name);
+        VARIANT_BOOL inAbort = VARIANT_FALSE;
+        resetFactoryUse();
+        // With the context's default answers some bodies end in a fault of their own: still one request.
+        dm()->ExecuteMethodBody(host.kernel.get(), host.model.get(), name.ref(), item.inout(), &inAbort);
+        bodiesCreated += createdInAll();
+        EXPECT_THAT(factoryProblems(), testing::ElementsAre()) << utf8(e.name);
+        host.model->context->tables.clear();
+    }
+    EXPECT_GT(bodiesCreated, 0);
+}
+
+// Nothing is kept from one request to the next: the second fetches again.
+TEST_F(FactoryTest, EveryRequestFetchesAfresh) {
+    resetFactoryUse();
+    ASSERT_EQ(host.init("InitCommands"), S_OK);
+    ASSERT_EQ(host.init("InitCommands"), S_OK);
+    FactoryUse refs = factoryUse("ItemRef");
+    EXPECT_EQ(refs.handedOut, 2);
+    EXPECT_EQ(refs.created, 134);
+    EXPECT_EQ(refs.held, 0);
+}
+
+// A request that a failing host call ends, wherever it fails, still fetched each class at most
+// once and released everything it fetched (the sweep checks the references itself).
+TEST_F(FactoryTest, ARequestEndedByAFailingHostCallReleasesItsFactories) {
+    for (const wchar_t* name : {L"read_unique_identifier", L"write_pv_damping_value"}) {
+        std::vector<std::string> fetchedTwice;
+        int classes = 0;
+        auto s = sweep([&] {
+            Held<ICmdAttrs> obj = makeCmdAttrs().as<ICmdAttrs>();
+            Held<ICmdAttrs> result;
+            Bstr n(name);
+            resetFactoryUse();
+            HRESULT hr = dm()->ComputeCmdAttrs(host.kernel.get(), host.model.get(), n.ref(), obj.inout(),
+                                               result.out());
+            size_t count = 0;
+            const HostClass* all = hostClasses(&count);
+            int used = 0;
+            for (size_t i = 0; i < count; ++i) {
+                FactoryUse u = factoryUse(all[i].name);
+                used += u.handedOut > 0;
+                if (u.handedOut > 1) fetchedTwice.push_back(all[i].name);
+            }
+            classes = std::max(classes, used);
+            return hr;
+        });
+        EXPECT_EQ(s.clean, S_OK);
+        EXPECT_GE(classes, 4) << utf8(name);
+        EXPECT_THAT(s.problems, testing::ElementsAre()) << utf8(name);
+        EXPECT_THAT(fetchedTwice, testing::ElementsAre()) << utf8(name);
+    }
+}
+
+// A class whose factory cannot be fetched ends the request with the platform's status; once the
+// host registers its classes again, the next request is served by them.
+TEST_F(FactoryTest, AFactoryThatCannotBeFetchedEndsTheRequestWithItsStatus) {
+    shutdown();
+    HRESULT withoutClasses = host.init("InitCommands");
+    ASSERT_TRUE(SUCCEEDED(startup()));
+    EXPECT_EQ(withoutClasses, REGDB_E_CLASSNOTREG);
+    EXPECT_TRUE(trace().lines().empty());
+    EXPECT_TRUE(host.commands->entries.empty());
+
+    resetFactoryUse();
+    EXPECT_EQ(host.init("InitCommands"), S_OK);
+    EXPECT_EQ(factoryUse("CmdAttrs").handedOut, 1);
+    EXPECT_EQ(host.commands->entries.size(), 67u);
+}
+
+// The request scope itself: the outermost one on the thread holds the factories, a nested one
+// shares them, and outside any scope each object's factory is fetched and released at once.
+TEST_F(FactoryTest, TheOutermostRequestHoldsTheFactoriesUntilItEnds) {
+    auto createRef = [] {
+        return zrk::guarded([] { zrk::create<IItemRef>(CLSID_ItemRef); });
+    };
+    resetFactoryUse();
+    EXPECT_EQ(createRef(), S_OK);
+    EXPECT_EQ(createRef(), S_OK);
+    EXPECT_EQ(factoryUse("ItemRef").handedOut, 2);
+    EXPECT_EQ(factoryUse("ItemRef").held, 0);
+
+    resetFactoryUse();
+    {
+        zrk::HostRequest outer;
+        EXPECT_EQ(createRef(), S_OK);
+        {
+            zrk::HostRequest nested;
+            EXPECT_EQ(createRef(), S_OK);
+        }
+        EXPECT_EQ(factoryUse("ItemRef").held, 1) << "the nested request released the outer one's factory";
+        trace().failAt(1, E_ACCESSDENIED);
+        EXPECT_EQ(createRef(), E_ACCESSDENIED);
+        EXPECT_EQ(createRef(), S_OK);
+        FactoryUse inside = factoryUse("ItemRef");
+        EXPECT_EQ(inside.handedOut, 1);
+        EXPECT_EQ(inside.created, 4);
+        EXPECT_EQ(inside.held, 1);
+    }
+    EXPECT_EQ(factoryUse("ItemRef").held, 0);
+    EXPECT_EQ(factoryUse("ItemRef").locks, 0);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ HRESULT createRecorded(const HostClass& cls, REFIID iid, void** out) noexcept {
     }
 }
 
+// A host class's factory: it counts what the component (through COM) asks of it.
 class ClassFactory final : public IClassFactory {
 public:
     explicit ClassFactory(const HostClass* cls) : cls_(cls) {}
@@ -89,23 +90,41 @@ public:
         if (!out) return E_POINTER;
         *out = nullptr;
         if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory)) return E_NOINTERFACE;
+        ++use_.handedOut;
         *out = static_cast<IClassFactory*>(this);
         AddRef();
         return S_OK;
     }
-    // The factories live as long as the program: COM's references need no counting.
-    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    // The factories live as long as the program; their references are only counted.
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(++refs_); }
+    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(--refs_); }
     HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown* outer, REFIID iid, void** out) override {
+        ++use_.created;
         if (!out) return E_POINTER;
         *out = nullptr;
         if (outer) return CLASS_E_NOAGGREGATION;
         return createRecorded(*cls_, iid, out);
     }
-    HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override {
+        lock ? ++use_.locks : --use_.locks;
+        return S_OK;
+    }
+
+    const HostClass* hostClass() const { return cls_; }
+    // What the registration holds is not counted as held.
+    void registered() { registration_ = refs_; }
+    FactoryUse use() const {
+        FactoryUse u = use_;
+        u.held = refs_ - registration_;
+        return u;
+    }
+    void reset() { use_ = FactoryUse{}; }
 
 private:
     const HostClass* cls_;
+    long refs_ = 0;
+    long registration_ = 0;
+    FactoryUse use_;
 };
 
 std::vector<ClassFactory*>& factories() {
@@ -171,6 +190,7 @@ HRESULT startup() {
             shutdown();
             return hr;
         }
+        factories()[cookies().size()]->registered();
         cookies().push_back(cookie);
     }
     return S_OK;
@@ -179,6 +199,22 @@ HRESULT startup() {
 void shutdown() {
     for (DWORD cookie : cookies()) CoRevokeClassObject(cookie);
     cookies().clear();
+}
+
+FactoryUse factoryUse(std::string_view className) {
+    for (const ClassFactory* f : factories())
+        if (className == f->hostClass()->name) return f->use();
+    return {};
+}
+
+long factoryReferences() {
+    long held = 0;
+    for (const ClassFactory* f : factories()) held += f->use().held;
+    return held;
+}
+
+void resetFactoryUse() {
+    for (ClassFactory* f : factories()) f->reset();
 }
 
 Held<ComponentModelObj> makeComponentModel() {

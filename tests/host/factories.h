@@ -25,6 +25,21 @@ struct HostClass {
 };
 const HostClass* hostClasses(size_t* count);
 
+// What was asked of a host class's factory since start-up or the last resetFactoryUse(). The
+// component reaches a factory through COM, which hands it out by QueryInterface: handedOut counts
+// those. held is the references on the factory beyond its registration's (0 whenever no host
+// request of the component is running), locks the LockServer(TRUE) calls not undone.
+struct FactoryUse {
+    int handedOut = 0;
+    int created = 0;  // CreateInstance calls, failed ones included
+    int locks = 0;
+    long held = 0;
+};
+FactoryUse factoryUse(std::string_view className);
+// The references held on all host factories beyond their registrations'.
+long factoryReferences();
+void resetFactoryUse();
+
 // Host-side objects for tests, held by the host. An attribute object made with a name gets an
 // item reference (that name, its kind) as if it had been registered.
 Held<ComponentModelObj> makeComponentModel();

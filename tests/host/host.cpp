@@ -68,9 +68,11 @@ SweepResult sweep(const std::function<HRESULT()>& run, HRESULT hr) {
         HRESULT got = run();
         trace().failAt(0, S_OK);
         long left = outstanding();
-        if (got != hr || left != 0)
+        long factories = factoryReferences();
+        if (got != hr || left != 0 || factories != 0)
             r.problems.push_back("call " + std::to_string(i) + ": status " + hex32(static_cast<unsigned long>(got)) +
-                                 ", outstanding " + std::to_string(left));
+                                 ", outstanding " + std::to_string(left) +
+                                 (factories ? ", factory references " + std::to_string(factories) : ""));
     }
     return r;
 }

@@ -116,7 +116,8 @@ struct HostSetup {
 // Fault-injection sweep: runs `run` once to count its host calls (N), then N more times with call
 // i (1..N) failing with `hr`. `run` sets up whatever it needs, makes one top-level call into the
 // component and returns that call's status; it should release what it made before returning. A
-// problem is a failing run that did not return `hr`, or after which outstanding() is not 0.
+// problem is a failing run that did not return `hr`, or after which outstanding() or
+// factoryReferences() is not 0.
 struct SweepResult {
     int calls = 0;                      // N
     HRESULT clean = S_OK;               // the status of the run without a failure
