@@ -46,6 +46,8 @@ protected:
     }
     void TearDown() override {
         trace().failAt(0, S_OK);
+        trace().setSink({});
+        trace().setText(true);
         EXPECT_EQ(outstanding(), 0) << accountReport();
     }
     long live_ = 0;
@@ -171,6 +173,37 @@ TEST_F(HostTest, LinesNumberObjectsByFirstAppearance) {
     trace().clear();
     attrs->SetHelp(nullptr);
     EXPECT_THAT(trace().lines(), ElementsAre("#1 IVarAttrs.SetHelp(null)"));
+}
+
+TEST_F(HostTest, LinesGoToASinkOrAreNotMadeAtAll) {
+    std::vector<std::string> sent;
+    trace().setSink([&](const std::string& line) { sent.push_back(line); });
+    Held<IVarAttrs> attrs = create<IVarAttrs>(CLSID_VarAttrs);
+    Bstr x(L"x");
+    attrs->SetHelp(x.get());
+    EXPECT_THAT(sent, ElementsAre("new VarAttrs -> #1", R"(#1 IVarAttrs.SetHelp("x"))"));
+    EXPECT_TRUE(trace().lines().empty());
+
+    // Without text the calls and creations still count and an injected failure still happens.
+    trace().setSink({});
+    trace().setText(false);
+    trace().clear();
+    trace().failAt(2, E_FAIL);
+    Held<IItemRef> ref = create<IItemRef>(CLSID_ItemRef);
+    Bstr name(L"a");
+    long kind = KIND_VARIABLE;
+    EXPECT_EQ(ref->Init(name.ref(), &kind), E_FAIL);
+    EXPECT_EQ(attrs->SetItemRef(ref.inout()), S_OK);
+    EXPECT_EQ(trace().calls(), 3);
+    EXPECT_EQ(trace().creations(), 1);
+    EXPECT_TRUE(trace().lines().empty());
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(ref.host<ItemRefObj>()->inits, 0);
+
+    // Numbering starts with the first object written once text is back.
+    trace().setText(true);
+    attrs->SetHelp(x.get());
+    EXPECT_THAT(trace().lines(), ElementsAre(R"(#1 IVarAttrs.SetHelp("x"))"));
 }
 
 TEST_F(HostTest, ListsInsertFirstOrAppend) {
