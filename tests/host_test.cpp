@@ -561,6 +561,17 @@ TEST_F(KernelTest, VariableFixtures) {
     v.as<IVarAttrs>()->GetValue(value.get());
     EXPECT_EQ(value.str(), "VT_I2 250");
     EXPECT_EQ(trace().lines().back(), "#4 IVarAttrs.GetValue() -> VT_I2 250");
+
+    // Successive reads, through any object the kernel gives for the variable, take the values in
+    // turn; the last one repeats.
+    kernel->setValues(L"pv_code", {Var::i2(1), Var::r8(2.5)});
+    Held<IDispatch> first = variable(L"pv_code"), second = variable(L"pv_code");
+    std::vector<std::string> seen;
+    for (IDispatch* d : {first.get(), second.get(), first.get()}) {
+        Held<IDispatch>(d).as<IVarAttrs>()->GetValue(value.get());
+        seen.push_back(value.str());
+    }
+    EXPECT_THAT(seen, ElementsAre("VT_I2 1", "VT_R8 2.5", "VT_R8 2.5"));
 }
 
 TEST_F(KernelTest, ElementsAndMembersFollowWhatTheComponentSet) {

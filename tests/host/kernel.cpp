@@ -184,7 +184,13 @@ void KernelObj::memberOfKind(std::wstring_view collection, std::wstring_view mem
 }
 
 void KernelObj::setValue(std::wstring_view variable, const VARIANT& value) {
-    values_[std::wstring(variable)] = Var(value);
+    setValues(variable, {Var(value)});
+}
+
+void KernelObj::setValues(std::wstring_view variable, std::vector<Var> values) {
+    auto reads = std::make_shared<ValueReads>();
+    reads->values = std::move(values);
+    values_[std::wstring(variable)] = std::move(reads);
 }
 
 void KernelObj::clearFixtures() {
@@ -218,7 +224,7 @@ Held<IDispatch> KernelObj::resolve(std::wstring_view name, long kind, HRESULT* h
     }
     if (kind == KIND_VARIABLE) {
         auto it = values_.find(std::wstring(name));
-        if (it != values_.end()) hostCast<VarAttrsObj>(attrs.get())->value = it->second;
+        if (it != values_.end()) hostCast<VarAttrsObj>(attrs.get())->reads = it->second;
     }
     return attrs;
 }

@@ -23,8 +23,12 @@
 //   setMember(collection, member, target, kind)  the member leads to item `target` of `kind`
 //   memberOfKind(collection, member, kind)  the member leads to its own target resolved as `kind`
 //   setValue(variable, value)            the variable's IVarAttrs.GetValue gives `value`
+//   setValues(variable, {v1, v2, ...})   successive reads of the variable's value (GetValue on any
+//                                        object the kernel hands out for it) give v1, v2, ... in
+//                                        turn, the last one repeating
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -123,6 +127,7 @@ public:
     void setMember(std::wstring_view collection, std::wstring_view member, std::wstring_view target, long kind);
     void memberOfKind(std::wstring_view collection, std::wstring_view member, long kind);
     void setValue(std::wstring_view variable, const VARIANT& value);
+    void setValues(std::wstring_view variable, std::vector<Var> values);
     void clearFixtures();
 
     // Resolves an item as described above: its attribute object, or null (missing, or an unknown
@@ -156,7 +161,7 @@ private:
     std::set<std::wstring> missing_;
     std::map<std::pair<std::wstring, long>, Target> elements_;
     std::map<std::pair<std::wstring, std::wstring>, Target> members_;
-    std::map<std::wstring, Var> values_;
+    std::map<std::wstring, std::shared_ptr<ValueReads>> values_;
     int depth_ = 0;
 };
 
