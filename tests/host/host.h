@@ -111,6 +111,9 @@ struct HostSetup {
     HRESULT init(std::string_view operation);
     // One Compute operation on `attrs` for `name`, through the kind of the attribute object.
     HRESULT compute(std::wstring_view name, AttrsCore& attrs);
+    // Installs a script on the method context, and its variables (`value`, `missing`) on the
+    // kernel too, so that builders and bodies see the same values.
+    void useScript(Script script);
 };
 
 // Fault-injection sweep: runs `run` once to count its host calls (N), then N more times with call

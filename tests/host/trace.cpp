@@ -82,6 +82,10 @@ void Trace::emit(std::string line) {
         lines_.push_back(std::move(line));
 }
 
+void Trace::note(const std::string& text) {
+    if (text_ && !suspended()) emit("# " + text);
+}
+
 namespace detail {
 
 void putResult(std::string& s, const OutElements& o) {

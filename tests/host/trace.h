@@ -7,6 +7,7 @@
 //   #K INTERFACE.OPERATION(ARGS)          a call on host object #K
 //   #K INTERFACE.OPERATION(ARGS) -> R     ... with its result R
 //   ... failed 0x80004005                 the call (or creation) returned a failure status instead
+//   # TEXT                                a note of the host's own (not a call)
 // Arguments are separated by ", "; a by-reference argument shows the value it points to (a null
 // address: nullptr). Values are written as values.h describes. #K numbers objects by their first
 // appearance in the trace since the last clear(), starting at #1.
@@ -82,6 +83,8 @@ public:
     void created() { ++creations_; }
     // Keeps the line or hands it to the sink; nothing while text is off.
     void emit(std::string line);
+    // The line "# TEXT" (not counted; nothing while suspended or while text is off).
+    void note(const std::string& text);
 
 private:
     std::vector<std::string> lines_;
