@@ -763,12 +763,12 @@ TEST_F(KernelTest, ScriptValuesAreVariantsAsTheTraceWritesThem) {
     EXPECT_EQ(value.str(), "VT_I2 -1");
 }
 
-TEST_F(HostTest, TheCallBoundRaisesTheAbortFlagOnceWithANote) {
+TEST_F(HostTest, TheCallBoundRaisesTheAbortFlagThenFailsTheBuiltins) {
     Held<MethodContextObj> context = make<MethodContextObj>();
     context->callBound = 2;
     long r = -1;
     short aborted = -1;
-    for (long command : {1, 2, 3}) {
+    for (long command : {1, 2, 3, 4, 5}) {
         context->send_command(command, &r);
         context->IsAborted(&aborted);
     }
@@ -776,6 +776,9 @@ TEST_F(HostTest, TheCallBoundRaisesTheAbortFlagOnceWithANote) {
                 ElementsAre("#1 IMethodContext.send_command(1) -> 0", "#1 IMethodContext.IsAborted() -> 0",
                             "#1 IMethodContext.send_command(2) -> 0", "# abort raised after 2 builtin calls",
                             "#1 IMethodContext.IsAborted() -> 1", "#1 IMethodContext.send_command(3) -> 0",
+                            "#1 IMethodContext.IsAborted() -> 1", "#1 IMethodContext.send_command(4) -> 0",
+                            "#1 IMethodContext.IsAborted() -> 1", "# builtin calls fail with E_ABORT after 4 builtin calls",
+                            "#1 IMethodContext.send_command(5) failed 0x80004004",
                             "#1 IMethodContext.IsAborted() -> 1"));
 }
 

@@ -220,6 +220,7 @@ Held<IDispatch> KernelObj::resolve(std::wstring_view name, long kind, HRESULT* h
         Trace::Suspend quiet;
         if (!resolutionModel_) resolutionModel_ = makeComponentModel();
         *hr = computeAttrs(model_.get(), this, resolutionModel_.get(), name, *core);
+        resolutionModel_->diagnostics->messages.clear();  // no one reads them; a long run keeps none
         if (FAILED(*hr)) return {};
     }
     if (kind == KIND_VARIABLE) {

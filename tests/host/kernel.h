@@ -156,7 +156,7 @@ private:
     Held<IDDDataModel> model_;
     Held<IComponentModel> componentModel_;
     // The component model the kernel hands the component while it resolves an item, so that what the
-    // item's own build reports stays out of the request being served.
+    // item's own build reports stays out of the request being served (and is dropped).
     Held<ComponentModelObj> resolutionModel_;
     std::set<std::wstring> missing_;
     std::map<std::pair<std::wstring, long>, Target> elements_;

@@ -76,9 +76,17 @@ std::vector<std::wstring> MethodContextObj::abortMethodNames() const {
     return names;
 }
 
-// A builtin: recorded like every host operation, counted for `abort-after` when it ran.
+// A builtin: recorded like every host operation, counted for `abort-after` and the bound when it
+// ran.
 template <class Body, class... A>
 HRESULT MethodContextObj::builtin(const char* name, Body&& body, const A&... args) {
+    if (callBound > 0 && builtinCalls >= 2 * callBound) {
+        if (!boundFailing_) {
+            boundFailing_ = true;
+            trace().note("builtin calls fail with E_ABORT after " + std::to_string(builtinCalls) + " builtin calls");
+        }
+        return call(this, name, [] { return E_ABORT; }, args...);
+    }
     HRESULT result = call(
         this, name,
         [&]() -> HRESULT {
@@ -362,6 +370,7 @@ HRESULT MethodContextObj::SetLocalVariables(IKeyedCollection** table) {
         this, "IMethodContext.SetLocalVariables",
         [&]() -> HRESULT {
             if (!table) return E_POINTER;
+            if (!keepEveryTable) tables.clear();
             tables.push_back(Held<IKeyedCollection>(*table));
             return S_OK;
         },

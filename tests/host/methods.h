@@ -125,12 +125,16 @@ public:
     Script script;
 
     std::vector<Held<IKeyedCollection>> tables;  // every SetLocalVariables table, in order
+    bool keepEveryTable = true;  // false: only the latest one (a long run needs no memory for the others)
     std::vector<Held<IItemRef>> abortMethods;     // registered abort methods (ItemRef, KIND_METHOD)
     std::vector<std::wstring> abortMethodNames() const;
     bool aborted = false;
     int builtinCalls = 0;
-    // A bound on a run: after this many builtin calls the abort flag rises, as when the user
-    // presses Abort, and the trace gets the line "# abort raised after N builtin calls". 0: none.
+    // A bound on a run: after this many builtin calls (N) the abort flag rises, as when the user
+    // presses Abort, and the trace gets the line "# abort raised after N builtin calls". A run that
+    // goes on regardless (a body run as an abort method does not end on the flag) meets a second
+    // bound at 2N: the line "# builtin calls fail with E_ABORT after 2N builtin calls", and every
+    // builtin after it fails with E_ABORT. 0: no bound.
     int callBound = 0;
 
     HOST_RESERVED(IMethodContext, 1)
@@ -216,6 +220,7 @@ private:
     HRESULT valueOf(BSTR var, double* result);
     short nextVarId_ = 0;
     bool boundReached_ = false;
+    bool boundFailing_ = false;
 };
 
 // The section of a multi-language text for a language ("fr", "de", "kt"; "" or "default" for the

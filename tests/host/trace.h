@@ -28,6 +28,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -66,6 +67,8 @@ public:
     int id(IUnknown* p);
     // "#K" or "null".
     std::string ref(IUnknown* p);
+    // A host object has gone: its number is kept no longer (and never given again).
+    void forget(std::uint64_t serial) { ids_.erase({1, static_cast<std::uintptr_t>(serial)}); }
 
     // While one exists, nothing is recorded or counted.
     class Suspend {
