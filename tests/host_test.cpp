@@ -341,6 +341,22 @@ TEST_F(HostTest, ASweepFailsEachCallOnceAndReportsLeaks) {
 
 // ---- enumeration ----
 
+TEST_F(HostTest, AnArrayItemGivesAViewOfItsOwnOverTheSameArray) {
+    Held<ArrayAttrsObj> array = makeArrayAttrs(L"arr");
+    Held<IDispatch> item, itemOfView;
+    array->GetItem(item.out());
+    Held<IArrayAttrs> view;
+    item.as<IDDItem>()->GetArrayAttrs(view.out());
+    Held<IArrayElementList> list = create<IArrayElementList>(CLSID_ArrayElementList), got;
+    view->SetElements(list.get());
+    array->GetElements(got.out());
+    view->GetItem(itemOfView.out());
+    EXPECT_THAT(trace().lines(), ElementsAre("#1 IArrayAttrs.GetItem() -> #2", "#2 IDDItem.GetArrayAttrs() -> #3",
+                                             "new ArrayElementList -> #4", "#3 IArrayAttrs.SetElements(#4)",
+                                             "#1 IArrayAttrs.GetElements() -> #4", "#3 IArrayAttrs.GetItem() -> #2"));
+    EXPECT_EQ(attrsOf(view.get()), static_cast<AttrsCore*>(array.get()));
+}
+
 TEST_F(HostTest, ElementListsEnumerateThroughDispatch) {
     Held<IArrayElementList> list = create<IArrayElementList>(CLSID_ArrayElementList);
     long end = 0, zero = 0;
