@@ -192,7 +192,8 @@ public:
     }
     // transmitter_variables[value of code]; found: the element refers to something.
     void selectedReference(const std::string& e, const Dynamic& d, const std::string& value, bool found) {
-        std::string aref = fresh("r"), tv = fresh("tv"), item = fresh("tvitem"), cref = fresh("r"), cv = fresh("cv");
+        std::string aref = fresh("r"), tv = fresh("tv"), item = fresh("tvitem"), cref = fresh("r"), cv = fresh("cv"),
+                    view = fresh("view");
         add("new ItemRef -> " + aref);
         add(aref + " IItemRef.Init(\"transmitter_variables\", 8)");
         add("$kernel IDDKernel.GetItemArray(" + aref + ") -> " + tv);
@@ -201,15 +202,15 @@ public:
         add(cref + " IItemRef.Init(" + quote(d.code) + ", 0)");
         add("$kernel IDDKernel.GetVariable(" + cref + ") -> " + cv);
         add(cv + " IVarAttrs.GetValue() -> " + value);
-        add(item + " IDDItem.GetArrayAttrs() -> " + tv);
+        add(item + " IDDItem.GetArrayAttrs() -> " + view);
         if (!found) {
-            add("$kernel IDDKernel.GetArrayElement(" + tv + ", " + value + ") -> null");
+            add("$kernel IDDKernel.GetArrayElement(" + view + ", " + value + ") -> null");
             add("$model IComponentModel.GetDiagnostics() -> $diag");
             add("$diag IDiagnostics.ReportMessage(" + quote(nothingAt(d.line, d.column)) + ")");
             return;
         }
         std::string target = fresh("found"), ref = fresh("ref");
-        add("$kernel IDDKernel.GetArrayElement(" + tv + ", " + value + ") -> " + target);
+        add("$kernel IDDKernel.GetArrayElement(" + view + ", " + value + ") -> " + target);
         add(target + " IDDItem.GetItemRef() -> " + ref);
         add(e + " IArrayElement.SetReference(" + ref + ")");
     }

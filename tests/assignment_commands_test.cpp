@@ -279,14 +279,15 @@ private:
             add(kernel + " IDDKernel.GetVariable(" + codeRef + ") -> " + variable);
             add(variable + " IVarAttrs.GetValue() -> " + index);
         }
-        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + array);  // the host's view is the array itself
+        std::string view = fresh();
+        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + view);
         if (!state_.collection(d)) {
-            add(kernel + " IDDKernel.GetArrayElement(" + array + ", " + index + ") -> null");
+            add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> null");
             report(d);
             return "null";
         }
         std::string element = fresh();
-        add(kernel + " IDDKernel.GetArrayElement(" + array + ", " + index + ") -> " + element);
+        add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> " + element);
         std::string collection = fresh();
         add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
         std::string name = "VT_BSTR " + quote(d.name);

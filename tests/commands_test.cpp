@@ -276,15 +276,16 @@ private:
         add(kernel + " IDDKernel.GetItemArray(" + arrayRef + ") -> " + array);
         std::string arrayItem = fresh();
         add(array + " IArrayAttrs.GetItem() -> " + arrayItem);
-        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + array);  // the host's view is the array itself
+        std::string view = fresh();
+        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + view);
         std::string index = "VT_I2 " + std::to_string(d.element);
         if (mapping_.elementMissing(d.element)) {
-            add(kernel + " IDDKernel.GetArrayElement(" + array + ", " + index + ") -> null");
+            add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> null");
             report(d);
             return "null";
         }
         std::string element = fresh();
-        add(kernel + " IDDKernel.GetArrayElement(" + array + ", " + index + ") -> " + element);
+        add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> " + element);
         std::string collection = fresh();
         add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
         std::string target = utf8(mapping_.target(d.element, d.name));

@@ -271,14 +271,14 @@ void indexBlock(VarExpect& x, const std::vector<short>& indices) {
     x.add("$kernel IDDKernel.GetItemArray($arrayref) -> $array");
     x.add("$array IArrayAttrs.GetItem() -> $arrayitem");
     x.add("$obj IVarAttrs.GetType() -> $type");
-    x.add("$arrayitem IDDItem.GetArrayAttrs() -> $array");  // the host's view is the array itself
-    x.add("$type IVarType.SetIndexedArray($array)");
+    x.add("$arrayitem IDDItem.GetArrayAttrs() -> $view");
+    x.add("$type IVarType.SetIndexedArray($view)");
     x.add("$obj IVarAttrs.GetType() -> $type");
     x.add("new IndexValueList -> $values");
     x.add("$type IVarType.SetIndexValues($values)");
     x.add("$obj IVarAttrs.GetType() -> $type");
-    x.add("$type IVarType.GetIndexedArray() -> $array");
-    x.add("$array IArrayAttrs.GetElements() -> $elements");
+    x.add("$type IVarType.GetIndexedArray() -> $view");
+    x.add("$view IArrayAttrs.GetElements() -> $elements");
     x.add("$elements IDispatch.Invoke(DISPID_NEWENUM) -> $enumerator");
     for (size_t i = 0; i < indices.size(); ++i) {
         std::string e = "$element" + std::to_string(i);
@@ -684,14 +684,15 @@ private:
             add("$kernel IDDKernel.GetVariable(" + codeRef + ") -> " + code);
             add(code + " IVarAttrs.GetValue() -> " + index);
         }
-        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + array);
+        std::string view = fresh("$view");
+        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + view);
         if (world_.collection(d).empty()) {
-            add("$kernel IDDKernel.GetArrayElement(" + array + ", " + index + ") -> null");
+            add("$kernel IDDKernel.GetArrayElement(" + view + ", " + index + ") -> null");
             report(d);
             return "null";
         }
         std::string element = fresh("$element"), collection = fresh("$collection");
-        add("$kernel IDDKernel.GetArrayElement(" + array + ", " + index + ") -> " + element);
+        add("$kernel IDDKernel.GetArrayElement(" + view + ", " + index + ") -> " + element);
         add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
         std::string name = "VT_BSTR " + quote(d.name);
         if (world_.target(d).empty()) {
@@ -814,7 +815,7 @@ TEST_F(CommonPracticeTest, IndexVariablesMakeTheirWholeSequences) {
         ASSERT_EQ(build(v.name, obj, kernel.get()), S_OK);
         EXPECT_THAT(trace().lines(), ElementsAreArray(indexVariableCalls(v, {2, 250, 1})));
         EXPECT_THAT(validValues(obj), ElementsAre("VT_I2 2", "VT_I2 250", "VT_I2 1"));
-        EXPECT_EQ(obj->typeObj()->indexedArray.get(), static_cast<IArrayAttrs*>(kernel->array.get()));
+        EXPECT_EQ(obj->typeObj()->indexedArray.get(), kernel->array->arrayView());
     }
 }
 

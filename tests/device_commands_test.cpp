@@ -310,9 +310,10 @@ private:
         add(kernel + " IDDKernel.GetVariable(" + codeRef + ") -> " + code);
         std::string index = resolves_ ? "VT_I2 0" : "VT_I2 1";
         add(code + " IVarAttrs.GetValue() -> " + index);
-        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + array);  // the host's view is the array itself
+        std::string view = fresh();
+        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + view);
         if (!resolves_) {
-            add(kernel + " IDDKernel.GetArrayElement(" + array + ", " + index + ") -> null");
+            add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> null");
             std::string model = of("model");
             std::string diagnostics = of("diagnostics");
             add(model + " IComponentModel.GetDiagnostics() -> " + diagnostics);
@@ -321,7 +322,7 @@ private:
             return "null";
         }
         std::string element = fresh();
-        add(kernel + " IDDKernel.GetArrayElement(" + array + ", " + index + ") -> " + element);
+        add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> " + element);
         std::string collection = fresh();
         add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
         std::string memberItem = fresh();

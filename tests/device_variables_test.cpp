@@ -793,6 +793,29 @@ TEST_F(DeviceVariablesTest, UnitListsFollowTheSensorType) {
     }
 }
 
+TEST_F(DeviceVariablesTest, EachTestOfTheUnitChainReadsTheSensorTypeAnew) {
+    // The value changes from read to read: each test decides on its own read, and no read follows
+    // the deciding one.
+    const std::vector<long> rtd = {32, 33, 34, 35, 37}, tc = {32, 33, 34, 35, 36};
+    struct Case {
+        std::vector<short> t;  // the answers of successive reads
+        std::vector<long> units;
+        size_t reads;
+    };
+    const std::vector<Case> cases = {
+        {{0, 128}, {37}, 1},          {{16, 128, 0}, {36}, 2},   {{128, 0, 250, 16}, {250}, 3},
+        {{250, 250, 0, 16}, rtd, 4},  {{16, 16, 16, 200}, tc, 4},
+    };
+    for (const Case& c : cases) {
+        std::vector<hosttest::Var> answers;
+        for (short t : c.t) answers.push_back(hosttest::Var::i2(t));
+        host.kernel->setValues(L"sensor_1_type", answers);
+        Held<VarAttrsObj> obj = build(L"sensor1_digital_units");
+        EXPECT_EQ(enumValues(*obj), c.units) << testing::PrintToString(c.t);
+        EXPECT_EQ(reads(), std::vector<std::wstring>(c.reads, L"sensor_1_type")) << testing::PrintToString(c.t);
+    }
+}
+
 TEST_F(DeviceVariablesTest, SensorUnitsWholeSequence) {
     const std::map<long, std::wstring> unitTexts = {{32, L"degC|fr|°C|de|°C|kt|.b.degC.e."},
                                                     {33, L"degF|fr|°F|de|°F|kt|.b.degF.e."},

@@ -46,6 +46,8 @@ protected:
     }
     void TearDown() override {
         trace().failAt(0, S_OK);
+        trace().setSink({});
+        trace().setText(true);
         EXPECT_EQ(outstanding(), 0) << accountReport();
     }
     long live_ = 0;
@@ -207,6 +209,37 @@ TEST_F(HostTest, LinesNumberObjectsByFirstAppearance) {
     EXPECT_THAT(trace().lines(), ElementsAre("#1 IVarAttrs.SetHelp(null)"));
 }
 
+TEST_F(HostTest, LinesGoToASinkOrAreNotMadeAtAll) {
+    std::vector<std::string> sent;
+    trace().setSink([&](const std::string& line) { sent.push_back(line); });
+    Held<IVarAttrs> attrs = create<IVarAttrs>(CLSID_VarAttrs);
+    Bstr x(L"x");
+    attrs->SetHelp(x.get());
+    EXPECT_THAT(sent, ElementsAre("new VarAttrs -> #1", R"(#1 IVarAttrs.SetHelp("x"))"));
+    EXPECT_TRUE(trace().lines().empty());
+
+    // Without text the calls and creations still count and an injected failure still happens.
+    trace().setSink({});
+    trace().setText(false);
+    trace().clear();
+    trace().failAt(2, E_FAIL);
+    Held<IItemRef> ref = create<IItemRef>(CLSID_ItemRef);
+    Bstr name(L"a");
+    long kind = KIND_VARIABLE;
+    EXPECT_EQ(ref->Init(name.ref(), &kind), E_FAIL);
+    EXPECT_EQ(attrs->SetItemRef(ref.inout()), S_OK);
+    EXPECT_EQ(trace().calls(), 3);
+    EXPECT_EQ(trace().creations(), 1);
+    EXPECT_TRUE(trace().lines().empty());
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(ref.host<ItemRefObj>()->inits, 0);
+
+    // Numbering starts with the first object written once text is back.
+    trace().setText(true);
+    attrs->SetHelp(x.get());
+    EXPECT_THAT(trace().lines(), ElementsAre(R"(#1 IVarAttrs.SetHelp("x"))"));
+}
+
 TEST_F(HostTest, ListsInsertFirstOrAppend) {
     Held<IDataItemList> list = create<IDataItemList>(CLSID_DataItemList);
     Held<IDataItem> a = create<IDataItem>(CLSID_DataItem), b = create<IDataItem>(CLSID_DataItem),
@@ -341,6 +374,22 @@ TEST_F(HostTest, ASweepFailsEachCallOnceAndReportsLeaks) {
 }
 
 // ---- enumeration ----
+
+TEST_F(HostTest, AnArrayItemGivesAViewOfItsOwnOverTheSameArray) {
+    Held<ArrayAttrsObj> array = makeArrayAttrs(L"arr");
+    Held<IDispatch> item, itemOfView;
+    array->GetItem(item.out());
+    Held<IArrayAttrs> view;
+    item.as<IDDItem>()->GetArrayAttrs(view.out());
+    Held<IArrayElementList> list = create<IArrayElementList>(CLSID_ArrayElementList), got;
+    view->SetElements(list.get());
+    array->GetElements(got.out());
+    view->GetItem(itemOfView.out());
+    EXPECT_THAT(trace().lines(), ElementsAre("#1 IArrayAttrs.GetItem() -> #2", "#2 IDDItem.GetArrayAttrs() -> #3",
+                                             "new ArrayElementList -> #4", "#3 IArrayAttrs.SetElements(#4)",
+                                             "#1 IArrayAttrs.GetElements() -> #4", "#3 IArrayAttrs.GetItem() -> #2"));
+    EXPECT_EQ(attrsOf(view.get()), static_cast<AttrsCore*>(array.get()));
+}
 
 TEST_F(HostTest, ElementListsEnumerateThroughDispatch) {
     Held<IArrayElementList> list = create<IArrayElementList>(CLSID_ArrayElementList);
@@ -562,6 +611,17 @@ TEST_F(KernelTest, VariableFixtures) {
     v.as<IVarAttrs>()->GetValue(value.get());
     EXPECT_EQ(value.str(), "VT_I2 250");
     EXPECT_EQ(trace().lines().back(), "#4 IVarAttrs.GetValue() -> VT_I2 250");
+
+    // Successive reads, through any object the kernel gives for the variable, take the values in
+    // turn; the last one repeats.
+    kernel->setValues(L"pv_code", {Var::i2(1), Var::r8(2.5)});
+    Held<IDispatch> first = variable(L"pv_code"), second = variable(L"pv_code");
+    std::vector<std::string> seen;
+    for (IDispatch* d : {first.get(), second.get(), first.get()}) {
+        Held<IDispatch>(d).as<IVarAttrs>()->GetValue(value.get());
+        seen.push_back(value.str());
+    }
+    EXPECT_THAT(seen, ElementsAre("VT_I2 1", "VT_R8 2.5", "VT_R8 2.5"));
 }
 
 TEST_F(KernelTest, ElementsAndMembersFollowWhatTheComponentSet) {
@@ -666,6 +726,110 @@ TEST_F(HostTest, TheContextAnswersFromItsScript) {
     EXPECT_EQ(out1.text(), L"Ja");
     EXPECT_EQ(out2.text(), L"Hi");
     EXPECT_EQ(trace().lines()[3], "#1 IMethodContext.send(3, #2) -> 32");
+}
+
+TEST_F(KernelTest, ScriptValuesAreVariantsAsTheTraceWritesThem) {
+    // Read back as written; what cannot be read is refused.
+    for (const char* written : {"VT_I2 -1", "VT_I4 16", "VT_UI1 255", "VT_R4 0.1", "VT_R8 16.5", "VT_R8 -inf",
+                                R"(VT_BSTR "5")", R"(VT_BSTR "a \"b\" \u0001°")", "VT_BOOL true", "VT_BOOL bool(1)",
+                                "VT_EMPTY", "VT_NULL", "VT_I4 -2147483648"}) {
+        Var v;
+        EXPECT_TRUE(readVariant(written, v)) << written;
+        EXPECT_EQ(v.str(), written);
+    }
+    Var hex;
+    EXPECT_TRUE(readVariant("  VT_I4 0x10 ", hex));
+    EXPECT_EQ(hex.str(), "VT_I4 16");
+    for (const char* refused : {"VT_I2 32768", "VT_I2", "VT_I2 1.5", R"(VT_BSTR "x)", R"(VT_BSTR "x" y)",
+                                "VT_EMPTY 0", "VT_DATE 1", "VT_BOOL yes", "16"}) {
+        Var v;
+        EXPECT_FALSE(readVariant(refused, v)) << refused;
+    }
+
+    // The kernel's variables and the context's value builtins answer from the same directives.
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript("value a VT_I2 -1\n"
+                            "value b VT_BSTR \"5\"\n"
+                            "value c VT_NULL\n"
+                            "value d 16.7\n"
+                            "value e VT_I4 40000\n"
+                            "value gone 1\n"
+                            "missing gone\n",
+                            script, &error))
+        << error;
+    EXPECT_FALSE(parseScript("value a VT_I2 x\n", script, &error));
+    HostSetup host;
+    host.kernel = kernel;
+    host.model = componentModel;
+    host.useScript(script);
+    struct Case {
+        const wchar_t* name;
+        const char* held;  // what GetValue gives
+        HRESULT fvarStatus;
+        double fvar;
+        HRESULT ivarStatus;
+        short ivar;
+    };
+    const Case cases[] = {
+        {L"a", "VT_I2 -1", S_OK, -1, S_OK, -1},
+        {L"b", R"(VT_BSTR "5")", S_OK, 5, S_OK, 5},
+        {L"c", "VT_NULL", DISP_E_TYPEMISMATCH, 0, DISP_E_TYPEMISMATCH, 0},
+        {L"d", "VT_R8 16.7", S_OK, 16.7, S_OK, 16},
+        {L"e", "VT_I4 40000", S_OK, 40000, DISP_E_OVERFLOW, 0},
+        {L"unset", "VT_EMPTY", S_OK, 0, S_OK, 0},
+    };
+    MethodContextObj& context = *componentModel->context;
+    for (const Case& c : cases) {
+        Var value;
+        variable(c.name).as<IVarAttrs>()->GetValue(value.get());
+        EXPECT_EQ(value.str(), c.held);
+        Bstr name(c.name);
+        double f = 0;
+        short i = 0;
+        EXPECT_EQ(context.fvar_value(name.get(), &f), c.fvarStatus) << c.held;
+        EXPECT_EQ(context.ivar_value(name.get(), &i), c.ivarStatus) << c.held;
+        if (SUCCEEDED(c.fvarStatus)) {
+            EXPECT_EQ(f, c.fvar) << c.held;
+        }
+        if (SUCCEEDED(c.ivarStatus)) {
+            EXPECT_EQ(i, c.ivar) << c.held;
+        }
+    }
+    EXPECT_FALSE(variable(L"gone"));
+    Bstr gone(L"gone");
+    double f = 0;
+    EXPECT_EQ(context.fvar_value(gone.get(), &f), DISP_E_UNKNOWNNAME);
+
+    // An assignment is what the context gives from then on; the kernel's variable keeps its value.
+    Bstr a(L"a");
+    VARIANT_BOOL ok = VARIANT_FALSE;
+    context.iassign(a.get(), 7, &ok);
+    short i = 0;
+    context.ivar_value(a.get(), &i);
+    EXPECT_EQ(i, 7);
+    Var value;
+    variable(L"a").as<IVarAttrs>()->GetValue(value.get());
+    EXPECT_EQ(value.str(), "VT_I2 -1");
+}
+
+TEST_F(HostTest, TheCallBoundRaisesTheAbortFlagThenFailsTheBuiltins) {
+    Held<MethodContextObj> context = make<MethodContextObj>();
+    context->callBound = 2;
+    long r = -1;
+    short aborted = -1;
+    for (long command : {1, 2, 3, 4, 5}) {
+        context->send_command(command, &r);
+        context->IsAborted(&aborted);
+    }
+    EXPECT_THAT(trace().lines(),
+                ElementsAre("#1 IMethodContext.send_command(1) -> 0", "#1 IMethodContext.IsAborted() -> 0",
+                            "#1 IMethodContext.send_command(2) -> 0", "# abort raised after 2 builtin calls",
+                            "#1 IMethodContext.IsAborted() -> 1", "#1 IMethodContext.send_command(3) -> 0",
+                            "#1 IMethodContext.IsAborted() -> 1", "#1 IMethodContext.send_command(4) -> 0",
+                            "#1 IMethodContext.IsAborted() -> 1", "# builtin calls fail with E_ABORT after 4 builtin calls",
+                            "#1 IMethodContext.send_command(5) failed 0x80004004",
+                            "#1 IMethodContext.IsAborted() -> 1"));
 }
 
 TEST_F(HostTest, ScriptErrorsNameTheLine) {

@@ -387,14 +387,15 @@ private:
         add(kernel + " IDDKernel.GetItemArray(" + arrayRef + ") -> " + array);
         std::string arrayItem = fresh();
         add(array + " IArrayAttrs.GetItem() -> " + arrayItem);
-        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + array);  // the host's view is the array itself
+        std::string view = fresh();
+        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + view);
         if (!mapping_.primary) {
-            add(kernel + " IDDKernel.GetArrayElement(" + array + ", VT_I2 1) -> null");
+            add(kernel + " IDDKernel.GetArrayElement(" + view + ", VT_I2 1) -> null");
             report(e);
             return "null";
         }
         std::string element = fresh();
-        add(kernel + " IDDKernel.GetArrayElement(" + array + ", VT_I2 1) -> " + element);
+        add(kernel + " IDDKernel.GetArrayElement(" + view + ", VT_I2 1) -> " + element);
         std::string collection = fresh();
         add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
         std::string name = "VT_BSTR " + quote(e.item);

@@ -240,10 +240,10 @@ TEST_F(ResolveTest, ACodeIndexReadsTheCodeVariableAndPassesItsValueAsItIs) {
                             "#2 IDDKernel.GetItemArray(#1) -> #3", "#3 IArrayAttrs.GetItem() -> #4",
                             "new ItemRef -> #5", R"(#5 IItemRef.Init("some_code", 0))",
                             "#2 IDDKernel.GetVariable(#5) -> #6", "#6 IVarAttrs.GetValue() -> VT_R8 2",
-                            "#4 IDDItem.GetArrayAttrs() -> #3", "#2 IDDKernel.GetArrayElement(#3, VT_R8 2) -> #7",
-                            "#7 IDDItem.GetCollectionAttrs() -> #8",
-                            R"(#2 IDDKernel.GetCollectionMember(#8, VT_BSTR "DIGITAL_UNITS") -> #9)",
-                            "#9 IDDItem.GetItemRef() -> #10", "#10 IItemRef.GetKind() -> 0"));
+                            "#4 IDDItem.GetArrayAttrs() -> #7", "#2 IDDKernel.GetArrayElement(#7, VT_R8 2) -> #8",
+                            "#8 IDDItem.GetCollectionAttrs() -> #9",
+                            R"(#2 IDDKernel.GetCollectionMember(#9, VT_BSTR "DIGITAL_UNITS") -> #10)",
+                            "#10 IDDItem.GetItemRef() -> #11", "#11 IItemRef.GetKind() -> 0"));
 
     // A value that selects no element is not found, with the reference's own location.
     host.kernel->setValue(L"some_code", *Var::i2(250));

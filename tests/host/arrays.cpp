@@ -61,28 +61,67 @@ ArrayElementListObj* ArrayAttrsObj::elementsObj() const {
     return hostCast<ArrayElementListObj>(elements.get());
 }
 
+ArrayAttrsObj::ArrayAttrsObj() : view_(std::make_unique<ArrayViewObj>(this)) {
+    adoptPart(view_.get());
+}
+
+ArrayAttrsObj::~ArrayAttrsObj() = default;
+
+IArrayAttrs* ArrayAttrsObj::arrayView() {
+    return view_.get();
+}
+
+void ArrayAttrsObj::registerAll() {
+    AttrsObj::registerAll();
+    view_->registerAll();
+}
+
+HRESULT ArrayAttrsObj::setLabel(HostObject* self, BSTR s) {
+    return call(self, "IArrayAttrs.SetLabel", [&] { label = text(s); }, s);
+}
+
+HRESULT ArrayAttrsObj::setHelp(HostObject* self, BSTR s) {
+    return call(self, "IArrayAttrs.SetHelp", [&] { help = text(s); }, s);
+}
+
+HRESULT ArrayAttrsObj::getElements(HostObject* self, IArrayElementList** result) {
+    return call(self, "IArrayAttrs.GetElements", [&] { return give(result, elements); }, out(result));
+}
+
+HRESULT ArrayAttrsObj::setElements(HostObject* self, IArrayElementList* list) {
+    return call(self, "IArrayAttrs.SetElements", [&] { elements = Held<IArrayElementList>(list); }, list);
+}
+
+HRESULT ArrayAttrsObj::getItem(HostObject* self, IDispatch** result) {
+    return getItemOp("IArrayAttrs.GetItem", result, self);
+}
+
+HRESULT ArrayAttrsObj::setItemRef(HostObject* self, IItemRef** ref) {
+    return setItemRefOp("IArrayAttrs.SetItemRef", ref, self);
+}
+
 HRESULT ArrayAttrsObj::SetLabel(BSTR s) {
-    return call(this, "IArrayAttrs.SetLabel", [&] { label = text(s); }, s);
+    return setLabel(this, s);
 }
 
 HRESULT ArrayAttrsObj::SetHelp(BSTR s) {
-    return call(this, "IArrayAttrs.SetHelp", [&] { help = text(s); }, s);
+    return setHelp(this, s);
 }
 
 HRESULT ArrayAttrsObj::GetElements(IArrayElementList** result) {
-    return call(this, "IArrayAttrs.GetElements", [&] { return give(result, elements); }, out(result));
+    return getElements(this, result);
 }
 
 HRESULT ArrayAttrsObj::SetElements(IArrayElementList* list) {
-    return call(this, "IArrayAttrs.SetElements", [&] { elements = Held<IArrayElementList>(list); }, list);
+    return setElements(this, list);
 }
 
 HRESULT ArrayAttrsObj::GetItem(IDispatch** result) {
-    return getItemOp("IArrayAttrs.GetItem", result);
+    return getItem(this, result);
 }
 
 HRESULT ArrayAttrsObj::SetItemRef(IItemRef** ref) {
-    return setItemRefOp("IArrayAttrs.SetItemRef", ref);
+    return setItemRef(this, ref);
 }
 
 ArrayElementObj* ArrayElementListObj::at(size_t i) const {

@@ -2,6 +2,7 @@
 // Item arrays and collections: attribute objects, element and member lists, elements, members, and
 // the enumerator that enumerable host collections hand out.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -37,11 +38,17 @@ class ArrayElementObj;
 class CollectionMemberListObj;
 class CollectionMemberObj;
 
+class ArrayViewObj;
+
 // Class ArrayAttrs. GetElements returns the list last installed with SetElements (null before).
+// Its item's GetArrayAttrs gives the array view, an object of its own (see ArrayViewObj).
 class ArrayAttrsObj final : public AttrsObj<IArrayAttrs, KIND_ARRAY> {
 public:
+    ArrayAttrsObj();
+    ~ArrayAttrsObj() override;
     const char* className() const override { return "ArrayAttrs"; }
-    IArrayAttrs* arrayView() override { return this; }
+    IArrayAttrs* arrayView() override;
+    void registerAll() override;
     Text label, help;
     Held<IArrayElementList> elements;
     ArrayElementListObj* elementsObj() const;
@@ -51,6 +58,40 @@ public:
     HRESULT STDMETHODCALLTYPE SetElements(IArrayElementList* list) override;
     HRESULT STDMETHODCALLTYPE GetItem(IDispatch** result) override;
     HRESULT STDMETHODCALLTYPE SetItemRef(IItemRef** ref) override;
+
+    // The operations above, recorded as calls on `self` (this object or its view).
+    HRESULT setLabel(HostObject* self, BSTR label);
+    HRESULT setHelp(HostObject* self, BSTR help);
+    HRESULT getElements(HostObject* self, IArrayElementList** result);
+    HRESULT setElements(HostObject* self, IArrayElementList* list);
+    HRESULT getItem(HostObject* self, IDispatch** result);
+    HRESULT setItemRef(HostObject* self, IItemRef** ref);
+
+private:
+    std::unique_ptr<ArrayViewObj> view_;
+};
+
+// The array view of an item array: what the array's item gives from IDDItem.GetArrayAttrs. It is
+// an object of its own, so that a trace shows whether a caller passes on the view or the attribute
+// object the kernel's GetItemArray gave; its operations act on that attribute object (the same
+// label, elements, item and reference). Part of the attribute object: the two live as long as
+// either has a reference.
+class ArrayViewObj final : public HostDual<IArrayAttrs> {
+public:
+    explicit ArrayViewObj(ArrayAttrsObj* array) : array_(array) {}
+    const char* className() const override { return "ArrayView"; }
+    ArrayAttrsObj* array() const { return array_; }
+    HRESULT STDMETHODCALLTYPE SetLabel(BSTR label) override { return array_->setLabel(this, label); }
+    HRESULT STDMETHODCALLTYPE SetHelp(BSTR help) override { return array_->setHelp(this, help); }
+    HRESULT STDMETHODCALLTYPE GetElements(IArrayElementList** result) override {
+        return array_->getElements(this, result);
+    }
+    HRESULT STDMETHODCALLTYPE SetElements(IArrayElementList* list) override { return array_->setElements(this, list); }
+    HRESULT STDMETHODCALLTYPE GetItem(IDispatch** result) override { return array_->getItem(this, result); }
+    HRESULT STDMETHODCALLTYPE SetItemRef(IItemRef** ref) override { return array_->setItemRef(this, ref); }
+
+private:
+    ArrayAttrsObj* array_;
 };
 
 // Class ArrayElementList. Enumerable: IDispatch::Invoke(DISPID_NEWENUM) (and the _NewEnum

@@ -60,7 +60,8 @@ HRESULT createRecorded(const HostClass& cls, REFIID iid, void** out) noexcept {
         bool recording = !t.suspended();
         HRESULT injected = S_OK;
         if (recording && t.count(&injected)) {
-            t.emit(std::string("new ") + cls.name + " failed " + hex32(static_cast<unsigned long>(injected)));
+            if (t.writing())
+                t.emit(std::string("new ") + cls.name + " failed " + hex32(static_cast<unsigned long>(injected)));
             return injected;
         }
         HostObject* obj = cls.create();
@@ -68,7 +69,8 @@ HRESULT createRecorded(const HostClass& cls, REFIID iid, void** out) noexcept {
         IUnknown* identity = obj->identity();
         identity->AddRef();
         HRESULT hr = identity->QueryInterface(iid, out);
-        if (recording) {
+        if (recording && SUCCEEDED(hr)) t.created();
+        if (recording && t.writing()) {
             std::string line = std::string("new ") + cls.name;
             line += SUCCEEDED(hr) ? std::string(" -> ") + t.ref(identity) : std::string(" failed ") + hex32(static_cast<unsigned long>(hr));
             t.emit(std::move(line));

@@ -57,6 +57,12 @@ HRESULT HostSetup::compute(std::wstring_view name, AttrsCore& attrs) {
     return computeAttrs(dataModel.get(), kernel.get(), model.get(), name, attrs);
 }
 
+void HostSetup::useScript(Script script) {
+    for (auto& [name, value] : script.variables) kernel->setValue(name, *value);
+    for (auto& name : script.missing) kernel->missing(name);
+    model->context->setScript(std::move(script));
+}
+
 SweepResult sweep(const std::function<HRESULT()>& run, HRESULT hr) {
     SweepResult r;
     trace().failAt(0, S_OK);

@@ -21,7 +21,8 @@
 // behind any interface pointer. Attribute objects (VarAttrsObj, CmdAttrsObj, MenuAttrsObj,
 // MethodAttrsObj, ArrayAttrsObj, CollectionAttrsObj, UnitRelationObj, RefreshRelationObj,
 // WriteAsOneRelationObj, EditDisplayAttrsObj) share AttrsCore: the item reference SetItemRef gave,
-// and their host item (ItemObj, IDDItem), linked both ways (GetItem, GetItemRef, GetVarAttrs, ...).
+// and their host item (ItemObj, IDDItem), linked both ways (GetItem, GetItemRef, GetVarAttrs, ...);
+// an array's item gives an array view of its own (ArrayViewObj) over the same array.
 //
 // The component model (kernel.h): ComponentModelObj with its item list (ItemListObj: Add records,
 // Find looks up a registered item by name and kind), diagnostics (DiagnosticsObj::messages) and
@@ -111,6 +112,9 @@ struct HostSetup {
     HRESULT init(std::string_view operation);
     // One Compute operation on `attrs` for `name`, through the kind of the attribute object.
     HRESULT compute(std::wstring_view name, AttrsCore& attrs);
+    // Installs a script on the method context, and its variables (`value`, `missing`) on the
+    // kernel too, so that builders and bodies see the same values.
+    void useScript(Script script);
 };
 
 // Fault-injection sweep: runs `run` once to count its host calls (N), then N more times with call

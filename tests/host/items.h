@@ -161,10 +161,11 @@ public:
     }
 
 protected:
-    // The shared SetItemRef and GetItem operations.
-    HRESULT setItemRefOp(const char* op, IItemRef** ref) {
+    // The shared SetItemRef and GetItem operations, recorded as calls on `self` (default: this
+    // object).
+    HRESULT setItemRefOp(const char* op, IItemRef** ref, HostObject* self = nullptr) {
         return call(
-            this, op,
+            self ? self : this, op,
             [&]() -> HRESULT {
                 if (!ref) return E_POINTER;
                 itemRef = Held<IItemRef>(*ref);
@@ -173,8 +174,9 @@ protected:
             },
             ref);
     }
-    HRESULT getItemOp(const char* op, IDispatch** result) {
-        return call(this, op, [&] { return give(result, static_cast<IDispatch*>(item_.get())); }, out(result));
+    HRESULT getItemOp(const char* op, IDispatch** result, HostObject* self = nullptr) {
+        return call(
+            self ? self : this, op, [&] { return give(result, static_cast<IDispatch*>(item_.get())); }, out(result));
     }
 };
 

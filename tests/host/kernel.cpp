@@ -109,6 +109,7 @@ Held<IDispatch> makeAttrsOfKind(long kind) {
 AttrsCore* attrsOf(IUnknown* p) {
     HostObject* h = findHost(p);
     if (auto* item = dynamic_cast<ItemObj*>(h)) return item->attrs();
+    if (auto* view = dynamic_cast<ArrayViewObj*>(h)) return view->array();
     return dynamic_cast<AttrsCore*>(h);
 }
 
@@ -184,7 +185,13 @@ void KernelObj::memberOfKind(std::wstring_view collection, std::wstring_view mem
 }
 
 void KernelObj::setValue(std::wstring_view variable, const VARIANT& value) {
-    values_[std::wstring(variable)] = Var(value);
+    setValues(variable, {Var(value)});
+}
+
+void KernelObj::setValues(std::wstring_view variable, std::vector<Var> values) {
+    auto reads = std::make_shared<ValueReads>();
+    reads->values = std::move(values);
+    values_[std::wstring(variable)] = std::move(reads);
 }
 
 void KernelObj::clearFixtures() {
@@ -214,11 +221,12 @@ Held<IDispatch> KernelObj::resolve(std::wstring_view name, long kind, HRESULT* h
         Trace::Suspend quiet;
         if (!resolutionModel_) resolutionModel_ = makeComponentModel();
         *hr = computeAttrs(model_.get(), this, resolutionModel_.get(), name, *core);
+        resolutionModel_->diagnostics->messages.clear();  // no one reads them; a long run keeps none
         if (FAILED(*hr)) return {};
     }
     if (kind == KIND_VARIABLE) {
         auto it = values_.find(std::wstring(name));
-        if (it != values_.end()) hostCast<VarAttrsObj>(attrs.get())->value = it->second;
+        if (it != values_.end()) hostCast<VarAttrsObj>(attrs.get())->reads = it->second;
     }
     return attrs;
 }

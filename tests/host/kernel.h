@@ -23,8 +23,12 @@
 //   setMember(collection, member, target, kind)  the member leads to item `target` of `kind`
 //   memberOfKind(collection, member, kind)  the member leads to its own target resolved as `kind`
 //   setValue(variable, value)            the variable's IVarAttrs.GetValue gives `value`
+//   setValues(variable, {v1, v2, ...})   successive reads of the variable's value (GetValue on any
+//                                        object the kernel hands out for it) give v1, v2, ... in
+//                                        turn, the last one repeating
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -60,7 +64,8 @@ public:
 
 // A new, empty attribute object of an item kind (null for an unknown kind).
 Held<IDispatch> makeAttrsOfKind(long kind);
-// The attribute object behind an interface pointer to it or to its item (null for other objects).
+// The attribute object behind an interface pointer to it, to its item or to its array view (null
+// for other objects).
 AttrsCore* attrsOf(IUnknown* p);
 
 // Asks the component to fill `attrs` as the item `name`, through the Compute operation of the
@@ -123,6 +128,7 @@ public:
     void setMember(std::wstring_view collection, std::wstring_view member, std::wstring_view target, long kind);
     void memberOfKind(std::wstring_view collection, std::wstring_view member, long kind);
     void setValue(std::wstring_view variable, const VARIANT& value);
+    void setValues(std::wstring_view variable, std::vector<Var> values);
     void clearFixtures();
 
     // Resolves an item as described above: its attribute object, or null (missing, or an unknown
@@ -151,12 +157,12 @@ private:
     Held<IDDDataModel> model_;
     Held<IComponentModel> componentModel_;
     // The component model the kernel hands the component while it resolves an item, so that what the
-    // item's own build reports stays out of the request being served.
+    // item's own build reports stays out of the request being served (and is dropped).
     Held<ComponentModelObj> resolutionModel_;
     std::set<std::wstring> missing_;
     std::map<std::pair<std::wstring, long>, Target> elements_;
     std::map<std::pair<std::wstring, std::wstring>, Target> members_;
-    std::map<std::wstring, Var> values_;
+    std::map<std::wstring, std::shared_ptr<ValueReads>> values_;
     int depth_ = 0;
 };
 

@@ -76,10 +76,18 @@ std::vector<std::wstring> MethodContextObj::abortMethodNames() const {
     return names;
 }
 
-// A builtin: recorded like every host operation, counted for `abort-after` when it ran.
+// A builtin: recorded like every host operation, counted for `abort-after` and the bound when it
+// ran.
 template <class Body, class... A>
 HRESULT MethodContextObj::builtin(const char* name, Body&& body, const A&... args) {
-    return call(
+    if (callBound > 0 && builtinCalls >= 2 * callBound) {
+        if (!boundFailing_) {
+            boundFailing_ = true;
+            trace().note("builtin calls fail with E_ABORT after " + std::to_string(builtinCalls) + " builtin calls");
+        }
+        return call(this, name, [] { return E_ABORT; }, args...);
+    }
+    HRESULT result = call(
         this, name,
         [&]() -> HRESULT {
             HRESULT hr;
@@ -94,6 +102,32 @@ HRESULT MethodContextObj::builtin(const char* name, Body&& body, const A&... arg
             return hr;
         },
         args...);
+    if (callBound > 0 && builtinCalls == callBound && !boundReached_) {
+        boundReached_ = true;
+        aborted = true;
+        trace().note("abort raised after " + std::to_string(callBound) + " builtin calls");
+    }
+    return result;
+}
+
+HRESULT MethodContextObj::valueOf(BSTR var, double* result) {
+    if (!result) return E_POINTER;
+    std::wstring name = text(var).value_or(L"");
+    if (script.missing.count(name)) return DISP_E_UNKNOWNNAME;
+    if (auto assigned = script.values.find(name); assigned != script.values.end()) {
+        *result = assigned->second;
+        return S_OK;
+    }
+    auto held = script.variables.find(name);
+    if (held == script.variables.end()) {
+        *result = 0;
+        return S_OK;
+    }
+    Var r;
+    HRESULT hr = VariantChangeTypeEx(r.get(), held->second.get(), LOCALE_INVARIANT, 0, VT_R8);
+    if (FAILED(hr)) return hr;
+    *result = r->dblVal;
+    return S_OK;
 }
 
 namespace {
@@ -201,9 +235,10 @@ HRESULT MethodContextObj::fassign(BSTR var, float value, VARIANT_BOOL* result) {
 HRESULT MethodContextObj::fvar_value(BSTR var, double* result) {
     return builtin(
         "IMethodContext.fvar_value",
-        [&] {
-            auto it = script.values.find(str(var));
-            return giveValue(result, it == script.values.end() ? 0.0 : it->second);
+        [&]() -> HRESULT {
+            double x = 0;
+            HRESULT hr = valueOf(var, &x);
+            return FAILED(hr) ? hr : giveValue(result, x);
         },
         var, out(result));
 }
@@ -258,9 +293,12 @@ HRESULT MethodContextObj::iassign(BSTR var, short value, VARIANT_BOOL* result) {
 HRESULT MethodContextObj::ivar_value(BSTR var, short* result) {
     return builtin(
         "IMethodContext.ivar_value",
-        [&] {
-            auto it = script.values.find(str(var));
-            return giveValue(result, static_cast<short>(it == script.values.end() ? 0 : it->second));
+        [&]() -> HRESULT {
+            double x = 0;
+            HRESULT hr = valueOf(var, &x);
+            if (FAILED(hr)) return hr;
+            if (!(x > -32769.0 && x < 32768.0)) return DISP_E_OVERFLOW;
+            return giveValue(result, static_cast<short>(x));  // toward zero
         },
         var, out(result));
 }
@@ -332,6 +370,7 @@ HRESULT MethodContextObj::SetLocalVariables(IKeyedCollection** table) {
         this, "IMethodContext.SetLocalVariables",
         [&]() -> HRESULT {
             if (!table) return E_POINTER;
+            if (!keepEveryTable) tables.clear();
             tables.push_back(Held<IKeyedCollection>(*table));
             return S_OK;
         },
@@ -376,6 +415,18 @@ bool real(const std::string& w, double& out) {
     if (w.empty() || *end) return false;
     out = v;
     return true;
+}
+
+// The text of a line after its first n words.
+std::string_view afterWords(std::string_view line, int n) {
+    size_t at = 0;
+    for (int i = 0; i < n; ++i) {
+        at = line.find_first_not_of(" \t", at);
+        if (at == std::string_view::npos) return {};
+        at = line.find_first_of(" \t", at);
+        if (at == std::string_view::npos) return {};
+    }
+    return line.substr(at);
 }
 
 bool bytes(const std::vector<std::string>& words, size_t from, size_t to, std::vector<unsigned char>& out) {
@@ -428,9 +479,19 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error) {
             if (!number(w[1], m.result) || !bytes(w, 2, 3, m.status) || !bytes(w, 3, w.size(), m.more))
                 return fail("bad number or byte");
             script.moreStatus.push_back(m);
-        } else if (d == "value" && w.size() == 3) {
-            if (!real(w[2], x)) return fail("not a number");
-            script.values[widen(w[1])] = x;
+        } else if (d == "value" && w.size() >= 3) {
+            Var v;
+            if (w.size() == 3 && real(w[2], x))
+                v = Var::r8(x);
+            else if (!readVariant(afterWords(line, 2), v))
+                return fail("not a value");
+            std::wstring name = widen(w[1]);
+            script.missing.erase(name);
+            script.variables[name] = v;
+        } else if (d == "missing" && w.size() == 2) {
+            std::wstring name = widen(w[1]);
+            script.variables.erase(name);
+            script.missing.insert(name);
         } else if (d == "varid" && w.size() == 3) {
             if (!number(w[2], n)) return fail("not a number");
             script.varIds[widen(w[1])] = static_cast<short>(n);

@@ -17,8 +17,16 @@
 //   command R                  next send_command returns R (default 0)
 //   more R [S0 [M0 ... M4]]    next get_more_status returns R, writes S0 at position 0 of its
 //                              status string and M0..M4 at positions 0..4 of its more string
-//   value VAR X                fvar_value/ivar_value of VAR give X (default 0); fassign, dassign and
-//                              iassign store their value here
+//   value VAR X                the host's variable VAR holds X: IVarAttrs.GetValue on the kernel's
+//                              variable gives it (see HostSetup::useScript), fvar_value and
+//                              ivar_value give it as a Double or Integer (default 0; a value that
+//                              does not convert makes them fail with the conversion's status). X is
+//                              a variant as the trace writes it (VT_I2 -1, VT_I4 16, VT_R8 16.5,
+//                              VT_BSTR "5", VT_BOOL true, VT_EMPTY, VT_NULL; see readVariant) or a
+//                              bare number, a Double (VT_R8). fassign, dassign and iassign store
+//                              their value for fvar_value/ivar_value (the kernel's variable keeps X)
+//   missing VAR                the host has no variable VAR: the kernel gives no object for it, and
+//                              fvar_value/ivar_value of VAR fail with DISP_E_UNKNOWNNAME
 //   varid VAR N                VARID(VAR) gives N (default: 1, 2, ... in order of first request)
 //   abort-after N              the abort flag rises after the N-th builtin call of the run (counting
 //                              every builtin, not IsAborted, GetAbortMethods, GetLocalizedText and
@@ -30,6 +38,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,7 +93,9 @@ struct Script {
         std::vector<unsigned char> status, more;
     };
     std::deque<More> moreStatus;
-    std::map<std::wstring, double> values;
+    std::map<std::wstring, double> values;    // assigned by the body (or a test): fvar_value/ivar_value
+    std::map<std::wstring, Var> variables;    // `value`
+    std::set<std::wstring> missing;           // `missing`
     std::map<std::wstring, short> varIds;
     int abortAfter = 0;
     short abortValue = 1;
@@ -114,10 +125,17 @@ public:
     Script script;
 
     std::vector<Held<IKeyedCollection>> tables;  // every SetLocalVariables table, in order
+    bool keepEveryTable = true;  // false: only the latest one (a long run needs no memory for the others)
     std::vector<Held<IItemRef>> abortMethods;     // registered abort methods (ItemRef, KIND_METHOD)
     std::vector<std::wstring> abortMethodNames() const;
     bool aborted = false;
     int builtinCalls = 0;
+    // A bound on a run: after this many builtin calls (N) the abort flag rises, as when the user
+    // presses Abort, and the trace gets the line "# abort raised after N builtin calls". A run that
+    // goes on regardless (a body run as an abort method does not end on the flag) meets a second
+    // bound at 2N: the line "# builtin calls fail with E_ABORT after 2N builtin calls", and every
+    // builtin after it fails with E_ABORT. 0: no bound.
+    int callBound = 0;
 
     HOST_RESERVED(IMethodContext, 1)
     HOST_RESERVED(IMethodContext, 2)
@@ -198,7 +216,11 @@ private:
     template <class Body, class... A>
     HRESULT builtin(const char* name, Body&& body, const A&... args);
     void addAbortMethod(std::wstring_view name);
+    // What fvar_value and ivar_value read for a variable, as a Double.
+    HRESULT valueOf(BSTR var, double* result);
     short nextVarId_ = 0;
+    bool boundReached_ = false;
+    bool boundFailing_ = false;
 };
 
 // The section of a multi-language text for a language ("fr", "de", "kt"; "" or "default" for the

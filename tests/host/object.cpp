@@ -33,6 +33,7 @@ HostObject::~HostObject() {
         r.bySerial.erase(serial_);
         r.byIdentity.erase(registeredAs_);
     }
+    trace().forget(serial_);
 }
 
 void HostObject::registerAll() {

@@ -14,6 +14,7 @@ void Trace::clear() {
     ids_.clear();
     next_ = 0;
     calls_ = 0;
+    creations_ = 0;
 }
 
 std::string Trace::text() const {
@@ -74,7 +75,15 @@ bool Trace::count(HRESULT* hr) {
 }
 
 void Trace::emit(std::string line) {
-    lines_.push_back(std::move(line));
+    if (!text_) return;
+    if (sink_)
+        sink_(line);
+    else
+        lines_.push_back(std::move(line));
+}
+
+void Trace::note(const std::string& text) {
+    if (text_ && !suspended()) emit("# " + text);
 }
 
 namespace detail {

@@ -7,6 +7,7 @@
 //   #K INTERFACE.OPERATION(ARGS)          a call on host object #K
 //   #K INTERFACE.OPERATION(ARGS) -> R     ... with its result R
 //   ... failed 0x80004005                 the call (or creation) returned a failure status instead
+//   # TEXT                                a note of the host's own (not a call)
 // Arguments are separated by ", "; a by-reference argument shows the value it points to (a null
 // address: nullptr). Values are written as values.h describes. #K numbers objects by their first
 // appearance in the trace since the last clear(), starting at #1.
@@ -18,10 +19,17 @@
 // Every host call the component makes counts (creations included); QueryInterface, AddRef and
 // Release never do. While the trace is suspended (the kernel asking the component itself), nothing
 // is recorded, counted, numbered or failed.
+//
+// Where the lines go: by default the trace keeps them (lines(), text()). With a sink (setSink), each
+// line goes to the sink as it is made and is not kept, so a long run needs no memory for its lines.
+// With text off (setText(false)), no line is made at all: calls and creations are counted and
+// failures injected as usual, but no text is formatted and no object is numbered.
 
 #include <windows.h>
 #include <oleauto.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -35,20 +43,32 @@ namespace hosttest {
 
 class Trace {
 public:
+    using Sink = std::function<void(const std::string& line)>;
+
     const std::vector<std::string>& lines() const { return lines_; }
-    // Empties the trace, restarts #K numbering and the call count. A pending failAt stays armed.
+    // Empties the trace, restarts #K numbering and the call and creation counts. A pending failAt,
+    // the sink and the text setting stay.
     void clear();
     // The lines joined with '\n'.
     std::string text() const;
     // The n-th host call from now (1-based) returns hr and does nothing else; 0 disables.
     void failAt(int n, HRESULT hr);
-    // Host calls counted since the last clear().
+    // Host calls counted since the last clear() (creations included).
     int calls() const { return calls_; }
+    // Host objects the component created since the last clear().
+    int creations() const { return creations_; }
+    // Lines go to `sink` instead of being kept; an empty sink keeps them again.
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+    // Whether lines are made at all (default true).
+    void setText(bool on) { text_ = on; }
+    bool writing() const { return text_; }
     // The number K of an object (#K), assigned at first sight; 0 for null. Identity is the
     // object's IUnknown.
     int id(IUnknown* p);
     // "#K" or "null".
     std::string ref(IUnknown* p);
+    // A host object has gone: its number is kept no longer (and never given again).
+    void forget(std::uint64_t serial) { ids_.erase({1, static_cast<std::uintptr_t>(serial)}); }
 
     // While one exists, nothing is recorded or counted.
     class Suspend {
@@ -62,13 +82,21 @@ public:
 
     // Counts one host call; true when it is the one to fail (its status in *hr).
     bool count(HRESULT* hr);
+    // Counts one creation (also counted as a call by count()).
+    void created() { ++creations_; }
+    // Keeps the line or hands it to the sink; nothing while text is off.
     void emit(std::string line);
+    // The line "# TEXT" (not counted; nothing while suspended or while text is off).
+    void note(const std::string& text);
 
 private:
     std::vector<std::string> lines_;
     std::map<std::pair<int, std::uintptr_t>, int> ids_;
+    Sink sink_;
+    bool text_ = true;
     int next_ = 0;
     int calls_ = 0;
+    int creations_ = 0;
     int failIn_ = 0;
     HRESULT failWith_ = S_OK;
     int suspend_ = 0;
@@ -223,6 +251,11 @@ HRESULT call(HostObject* self, const char* name, Body&& body, const A&... args) 
     try {
         HRESULT injected = S_OK;
         bool fail = t.count(&injected);
+        if (!t.writing()) {
+            if (!fail) return detail::runBody(body);
+            (detail::clearResult(args), ...);
+            return injected;
+        }
         std::string line = t.ref(self->identity());
         line += ' ';
         line += name;

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <system_error>
 #include <new>
 
 #include "tests/host/trace.h"
@@ -243,6 +245,137 @@ std::string variantText(const VARIANT& v) {
     // A DECIMAL fills the whole variant, its type field included; every other value starts
     // after the reserved words.
     return s + " " + scalarText(base, base == VT_DECIMAL ? static_cast<const void*>(&v.decVal) : &v.bVal);
+}
+
+namespace {
+
+// A quoted string as quote() writes it; `s` starts at the opening quote. The rest after the closing
+// quote in *rest.
+bool readQuoted(std::string_view s, std::wstring& out, std::string_view* rest) {
+    if (s.empty() || s[0] != '"') return false;
+    std::string plain;  // UTF-8 not yet widened
+    auto flush = [&] {
+        out += widen(plain);
+        plain.clear();
+    };
+    for (size_t i = 1; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '"') {
+            flush();
+            *rest = s.substr(i + 1);
+            return true;
+        }
+        if (c != '\\') {
+            plain += c;
+            continue;
+        }
+        if (++i == s.size()) return false;
+        switch (s[i]) {
+            case '"': plain += '"'; break;
+            case '\\': plain += '\\'; break;
+            case 'r': plain += '\r'; break;
+            case 'n': plain += '\n'; break;
+            case 't': plain += '\t'; break;
+            case 'u': {
+                unsigned v = 0;
+                if (i + 4 >= s.size()) return false;
+                auto r = std::from_chars(s.data() + i + 1, s.data() + i + 5, v, 16);
+                if (r.ptr != s.data() + i + 5) return false;
+                flush();
+                out += static_cast<wchar_t>(v);
+                i += 4;
+                break;
+            }
+            default: return false;
+        }
+    }
+    return false;
+}
+
+bool readInteger(std::string_view w, long long lo, long long hi, long long& out) {
+    bool negative = !w.empty() && w[0] == '-';
+    std::string_view digits = negative ? w.substr(1) : w;
+    int base = 10;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        base = 16;
+        digits = digits.substr(2);
+    }
+    unsigned long long v = 0;
+    auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
+    if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return false;
+    if (v > static_cast<unsigned long long>(hi) + (negative ? 1 : 0)) return false;
+    long long x = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
+    if (x < lo || x > hi) return false;
+    out = x;
+    return true;
+}
+
+bool readReal(std::string_view w, double& out) {
+    std::string s(w);
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end) return false;
+    out = v;
+    return true;
+}
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+bool readVariant(std::string_view text, Var& out) {
+    text = trimmed(text);
+    size_t space = text.find_first_of(" \t");
+    std::string_view type = text.substr(0, space);
+    std::string_view value = space == std::string_view::npos ? std::string_view() : trimmed(text.substr(space));
+    Var v;
+    VARIANT& r = *v.get();
+    long long n = 0;
+    double x = 0;
+    if (type == "VT_EMPTY" || type == "VT_NULL") {
+        if (!value.empty()) return false;
+        r.vt = type == "VT_EMPTY" ? VT_EMPTY : VT_NULL;
+    } else if (type == "VT_I2" && readInteger(value, -32768, 32767, n)) {
+        r.vt = VT_I2;
+        r.iVal = static_cast<SHORT>(n);
+    } else if (type == "VT_I4" && readInteger(value, -2147483648LL, 2147483647LL, n)) {
+        r.vt = VT_I4;
+        r.lVal = static_cast<LONG>(n);
+    } else if (type == "VT_UI1" && readInteger(value, 0, 255, n)) {
+        r.vt = VT_UI1;
+        r.bVal = static_cast<BYTE>(n);
+    } else if (type == "VT_R4" && readReal(value, x)) {
+        r.vt = VT_R4;
+        r.fltVal = static_cast<float>(x);
+    } else if (type == "VT_R8" && readReal(value, x)) {
+        r.vt = VT_R8;
+        r.dblVal = x;
+    } else if (type == "VT_BOOL") {
+        if (value == "true") {
+            r.boolVal = VARIANT_TRUE;
+        } else if (value == "false") {
+            r.boolVal = VARIANT_FALSE;
+        } else if (value.size() > 6 && value.substr(0, 5) == "bool(" && value.back() == ')' &&
+                   readInteger(value.substr(5, value.size() - 6), -32768, 32767, n)) {
+            r.boolVal = static_cast<VARIANT_BOOL>(n);
+        } else {
+            return false;
+        }
+        r.vt = VT_BOOL;
+    } else if (type == "VT_BSTR") {
+        std::wstring s;
+        std::string_view rest;
+        if (!readQuoted(value, s, &rest) || !trimmed(rest).empty()) return false;
+        v = Var::bstr(s);
+    } else {
+        return false;
+    }
+    out = v;
+    return true;
 }
 
 Var Var::i2(short x) {

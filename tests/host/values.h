@@ -44,6 +44,13 @@ std::string hex32(unsigned long v);
 std::string variantText(const VARIANT& v);
 std::string vtName(VARTYPE vt);
 
+class Var;
+// Reads a value written as the trace writes it: VT_I2 -1, VT_I4 16, VT_UI1 3, VT_R4 0.5, VT_R8 16.5,
+// VT_BSTR "5" (with the string escapes above), VT_BOOL true (false, bool(N)), VT_EMPTY, VT_NULL.
+// Integers are decimal or 0x hexadecimal. False for another type, a value outside the type's range
+// or text after the value.
+bool readVariant(std::string_view text, Var& out);
+
 // An owned VARIANT with value semantics (copies with VariantCopy).
 class Var {
 public:

@@ -18,6 +18,13 @@ HRESULT ClassFlagsObj::SetFlag(long* index, VARIANT_BOOL value) {
     return call(this, "IClassFlags.SetFlag", [&] { return setFlag(flags, index, value); }, index, Bool{value});
 }
 
+Var ValueReads::take() {
+    if (values.empty()) return Var();
+    size_t i = taken < values.size() ? taken : values.size() - 1;
+    ++taken;
+    return values[i];
+}
+
 // ---- VarAttrs ----
 
 VarAttrsObj::VarAttrsObj() : classFlags(make<ClassFlagsObj>()), type(make<VarTypeObj>()) {}
@@ -76,7 +83,8 @@ HRESULT VarAttrsObj::GetValue(VARIANT* result) {
         [&]() -> HRESULT {
             if (!result) return E_POINTER;
             VariantInit(result);
-            return VariantCopy(result, const_cast<VARIANT*>(&*value));
+            Var answer = reads ? reads->take() : value;
+            return VariantCopy(result, answer.get());
         },
         out(result));
 }

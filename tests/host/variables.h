@@ -3,6 +3,7 @@
 // with their status and output classes, and index-value lists.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -15,6 +16,14 @@ class VarTypeObj;
 
 // A set of Boolean flags by index, as the SetFlag operations leave them.
 using Flags = std::map<long, VARIANT_BOOL>;
+
+// Successive answers to reads of a variable's value: each read takes the next value, the last one
+// repeats (no value: VT_EMPTY).
+struct ValueReads {
+    std::vector<Var> values;
+    size_t taken = 0;  // reads so far
+    Var take();
+};
 
 class ClassFlagsObj final : public HostDual<IClassFlags> {
 public:
@@ -36,7 +45,8 @@ public:
     Held<IVarType> type;  // the type object GetType returns (SetType replaces it)
     std::optional<VARIANT_BOOL> validity;
     Flags handling;  // by index: 0 HANDLING_WRITE, 1 HANDLING_READ
-    Var value;       // what GetValue returns (VT_EMPTY until a test or the kernel sets it)
+    Var value;       // what GetValue returns (VT_EMPTY until a test sets it) unless `reads` is set
+    std::shared_ptr<ValueReads> reads;  // where set (by the kernel), GetValue takes its answer here
 
     VarTypeObj* typeObj() const;
 

@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,20 +26,41 @@ const char kUsage[] =
     "  catalogue            the eight Init operations with their statuses, then KIND NAME for each\n"
     "                       entry of the component model's item list, then the counts of the\n"
     "                       CommandList and the RelationList\n"
-    "  attrs KIND NAME      the host calls of one Compute call on a fresh attribute object, then\n"
+    "  attrs KIND NAME [--script FILE]\n"
+    "                       the host calls of one Compute call on a fresh attribute object, then\n"
     "                       'status 0xXXXXXXXX'; KIND is var, cmd, menu, editdisplay, method, array,\n"
     "                       collection, unit, refresh or writeasone\n"
-    "  check                registers everything and computes every registered item; exit status 0\n"
+    "  check [--script FILE]\n"
+    "                       registers everything and computes every registered item; exit status 0\n"
     "                       only if every call succeeded and the component holds no reference\n"
-    "  run METHOD [--script FILE] [--in-abort]\n"
+    "  run METHOD [--script FILE] [--in-abort] [--max-calls N]\n"
     "                       runs the method's body (ExecuteMethodBody) against a scripted method\n"
-    "                       context; prints the host calls and 'status 0xXXXXXXXX'\n"
+    "                       context; prints the host calls and 'status 0xXXXXXXXX'. After N builtin\n"
+    "                       calls (default 10000) the abort flag rises as if the user pressed Abort,\n"
+    "                       and the line '# abort raised after N builtin calls' says so; a body that\n"
+    "                       goes on regardless (--in-abort) meets a second bound at 2N, after which\n"
+    "                       every builtin fails with E_ABORT\n"
+    "  bench [--rounds R]   registers every item and computes every registered item R times (default\n"
+    "                       20) against a host that counts its calls but writes no trace; prints\n"
+    "                       'bench: N items x R rounds, T ms, U us/item, C host calls/item,\n"
+    "                       K objects created/item' (T: the computing rounds; C: calls on host objects,\n"
+    "                       K: objects the component created, both per item computed)\n"
     "  help                 this text\n"
     "\n"
     "Lines of the trace: 'new CLASS -> #K' for an object the component creates, and\n"
     "'#K INTERFACE.OPERATION(ARGS) -> RESULT' for a call; objects are numbered by first appearance.\n"
+    "Lines are printed as the calls happen.\n"
     "\n"
-    "Script file of 'run' (one directive per line, # starts a comment; numbers decimal or 0x hex):\n"
+    "Script file of attrs, check and run (one directive per line, # starts a comment; numbers\n"
+    "decimal or 0x hex). Device values, for every command:\n"
+    "  value VAR X                the device's variable VAR holds X for the whole call: what\n"
+    "                             IVarAttrs.GetValue gives on the kernel's variable and what\n"
+    "                             fvar_value/ivar_value give. X is a bare number (a Double, VT_R8) or a\n"
+    "                             variant as the trace writes it: VT_I2 -1, VT_I4 16, VT_UI1 3,\n"
+    "                             VT_R4 0.5, VT_R8 16.5, VT_BSTR \"5\", VT_BOOL true, VT_EMPTY, VT_NULL\n"
+    "  missing VAR                the kernel has no variable VAR (GetVariable gives null);\n"
+    "                             fvar_value/ivar_value of VAR fail\n"
+    "Answers of the method context, for run:\n"
     "  language fr|de|kt|default  section GetLocalizedText returns\n"
     "  select N                   next select_from_list answer (default 0)\n"
     "  ack N                      next acknowledge result (default 0)\n"
@@ -47,7 +69,6 @@ const char kUsage[] =
     "  send R [B0 B1 ...]         next send: result R, status bytes written at positions 0, 1, ...\n"
     "  command R                  next send_command result\n"
     "  more R [S0 [M0 ... M4]]    next get_more_status: result, status byte 0, more bytes 0..4\n"
-    "  value VAR X                value fvar_value/ivar_value give for VAR\n"
     "  varid VAR N                id VARID gives for VAR (default 1, 2, ... by first request)\n"
     "  abort-after N              the abort flag rises after the N-th builtin call\n"
     "  abort-value N              what IsAborted returns once aborted (default 1)\n"
@@ -193,7 +214,52 @@ int catalogue() {
     return ok ? 0 : 1;
 }
 
-int attrs(const std::string& kindArg, const std::wstring& name) {
+// Reads a script file (none: the empty script). False, with a message, when it cannot be read.
+bool readScript(const std::string& file, Script& script) {
+    if (file.empty()) return true;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "ddprobe: cannot read %s\n", file.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!parseScript(text.str(), script, &error)) {
+        std::fprintf(stderr, "ddprobe: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Registers every item with the trace's text off (it stays off); the Init operations that failed.
+std::vector<std::pair<const char*, HRESULT>> registerQuietly(HostSetup& host) {
+    trace().setText(false);
+    std::vector<std::pair<const char*, HRESULT>> failed;
+    for (auto& [name, hr] : host.registerAll())
+        if (FAILED(hr)) failed.emplace_back(name, hr);
+    return failed;
+}
+
+// From here on each trace line is printed as it is made, numbered afresh.
+void printTrace() {
+    trace().setText(true);
+    trace().setSink(print);
+    trace().clear();
+}
+
+// The end of attrs and run: the status line, and what the component still holds once the host has
+// let go of the locals tables the context was given (they are the host's now, and letting them go
+// releases what they hold).
+int finish(HostSetup& host, HRESULT hr) {
+    print(std::string("status ") + status(hr));
+    host.model->context->tables.clear();
+    long left = outstanding();
+    if (left != 0) std::fprintf(stderr, "ddprobe: the component still holds %ld references\n", left);
+    return SUCCEEDED(hr) && left == 0 ? 0 : 1;
+}
+
+int attrs(const std::string& kindArg, const std::wstring& name, Script script) {
     long kind = kindOfWord(kindArg);
     if (kind < 0) {
         std::fprintf(stderr, "ddprobe: unknown kind '%s'\n", kindArg.c_str());
@@ -201,36 +267,27 @@ int attrs(const std::string& kindArg, const std::wstring& name) {
     }
     HostSetup host;
     if (!setUp(host)) return 1;
+    host.useScript(std::move(script));
     Held<IDispatch> obj = makeAttrsOfKind(kind);
     AttrsCore* a = attrsOf(obj.get());
     a->itemRef = makeItemRef(name, kind);
-    trace().clear();
-    HRESULT hr = host.compute(name, *a);
-    for (auto& line : trace().lines()) print(line);
-    print(std::string("status ") + status(hr));
-    // The locals tables the context was given are the host's now; letting them go releases what
-    // they hold, so that what is left is what the component itself still holds.
-    host.model->context->tables.clear();
-    long left = outstanding();
-    if (left != 0) std::fprintf(stderr, "ddprobe: the component still holds %ld references\n", left);
-    return SUCCEEDED(hr) && left == 0 ? 0 : 1;
+    printTrace();
+    return finish(host, host.compute(name, *a));
 }
 
-int check() {
+int check(Script script) {
     HostSetup host;
     if (!setUp(host)) return 1;
+    host.useScript(std::move(script));
     int failures = 0;
-    for (auto& [name, hr] : host.registerAll()) {
-        if (FAILED(hr)) {
-            print(std::string("FAIL ") + name + " " + status(hr));
-            ++failures;
-        }
+    for (auto& [name, hr] : registerQuietly(host)) {
+        print(std::string("FAIL ") + name + " " + status(hr));
+        ++failures;
     }
     if (long left = outstanding()) {
         print(std::string("LEAK registration ") + std::to_string(left));
         ++failures;
     }
-    trace().clear();
     ItemListObj& items = *host.model->items;
     size_t computed = 0;
     for (size_t i = 0; i < items.items.size(); ++i) {
@@ -252,37 +309,20 @@ int check() {
             print(std::string("LEAK ") + what + " " + std::to_string(left));
             ++failures;
         }
-        trace().clear();
     }
     print(std::string("checked ") + std::to_string(computed) + " items, " + std::to_string(failures) + " problems");
     return failures == 0 ? 0 : 1;
 }
 
-int run(const std::wstring& method, const std::string& scriptFile, bool inAbortArg) {
-    Script script;
-    if (!scriptFile.empty()) {
-        std::ifstream in(scriptFile, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "ddprobe: cannot read %s\n", scriptFile.c_str());
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string error;
-        if (!parseScript(text.str(), script, &error)) {
-            std::fprintf(stderr, "ddprobe: %s\n", error.c_str());
-            return 2;
-        }
-    }
+int run(const std::wstring& method, Script script, bool inAbortArg, int maxCalls) {
     HostSetup host;
     if (!setUp(host)) return 1;
-    for (auto& [name, hr] : host.registerAll()) {
-        if (FAILED(hr)) {
-            print(std::string(name) + " failed " + status(hr));
-            return 1;
-        }
-    }
-    host.model->context->setScript(std::move(script));
+    host.useScript(std::move(script));
+    auto failed = registerQuietly(host);
+    for (auto& [name, hr] : failed) print(std::string(name) + " failed " + status(hr));
+    if (!failed.empty()) return 1;
+    host.model->context->callBound = maxCalls;
+    host.model->context->keepEveryTable = false;
     Held<MethodAttrsObj> own;
     ItemObj* item = host.model->items->find(method, KIND_METHOD);
     if (!item) {
@@ -292,24 +332,62 @@ int run(const std::wstring& method, const std::string& scriptFile, bool inAbortA
     Held<IDDItem> obj(item);
     Bstr name(method);
     VARIANT_BOOL inAbort = inAbortArg ? VARIANT_TRUE : VARIANT_FALSE;
-    trace().clear();
+    printTrace();
     HRESULT hr = host.dataModel->ExecuteMethodBody(host.kernel.get(), host.model.get(), name.ref(), obj.inout(),
                                                    &inAbort);
-    for (auto& line : trace().lines()) print(line);
-    print(std::string("status ") + status(hr));
-    // The locals tables the context was given are the host's now; letting them go releases what
-    // they hold, so that what is left is what the component itself still holds.
-    host.model->context->tables.clear();
-    long left = outstanding();
-    if (left != 0) std::fprintf(stderr, "ddprobe: the component still holds %ld references\n", left);
-    return SUCCEEDED(hr) && left == 0 ? 0 : 1;
+    return finish(host, hr);
+}
+
+int bench(int rounds) {
+    HostSetup host;
+    if (!setUp(host)) return 1;
+    auto failed = registerQuietly(host);
+    for (auto& [name, hr] : failed) std::fprintf(stderr, "ddprobe: %s failed %s\n", name, status(hr).c_str());
+    if (!failed.empty()) return 1;
+    ItemListObj& items = *host.model->items;
+    std::vector<std::pair<std::wstring, AttrsCore*>> registered;
+    for (size_t i = 0; i < items.items.size(); ++i)
+        if (AttrsCore* a = items.attrsAt(i)) registered.emplace_back(a->name(), a);
+    long failures = 0;
+    double calls = 0, creations = 0;
+    LARGE_INTEGER frequency, started, ended;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&started);
+    for (int r = 0; r < rounds; ++r) {
+        trace().clear();
+        for (auto& [name, a] : registered)
+            if (FAILED(host.compute(name, *a))) ++failures;
+        creations += trace().creations();
+        calls += trace().calls() - trace().creations();
+    }
+    QueryPerformanceCounter(&ended);
+    double ms = 1000.0 * static_cast<double>(ended.QuadPart - started.QuadPart) /
+                static_cast<double>(frequency.QuadPart);
+    double computed = static_cast<double>(registered.size()) * rounds;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "bench: %zu items x %d rounds, %.0f ms, %.1f us/item, %.1f host calls/item, %.1f objects created/item",
+                  registered.size(), rounds, ms, computed > 0 ? ms * 1000.0 / computed : 0.0,
+                  computed > 0 ? calls / computed : 0.0, computed > 0 ? creations / computed : 0.0);
+    print(line);
+    if (failures) std::fprintf(stderr, "ddprobe: %ld computations failed\n", failures);
+    return failures == 0 ? 0 : 1;
+}
+
+// A positive count from an option's argument; 0 when it is not one.
+int count(const std::wstring& arg) {
+    std::string s = utf8(arg);
+    char* end = nullptr;
+    long n = std::strtol(s.c_str(), &end, 10);
+    return !s.empty() && !*end && n > 0 && n <= 1000000000L ? static_cast<int>(n) : 0;
 }
 
 int dispatch(const std::vector<std::wstring>& args) {
-    if (args.size() < 2) {
+    auto usage = [] {
         std::fputs(kUsage, stderr);
         return 2;
-    }
+    };
+    if (args.size() < 2) return usage();
     std::string command = utf8(args[1]);
     if (command == "help") {
         std::fputs(kUsage, stdout);
@@ -317,25 +395,33 @@ int dispatch(const std::vector<std::wstring>& args) {
     }
     if (command == "info" && args.size() == 2) return info();
     if (command == "catalogue" && args.size() == 2) return catalogue();
-    if (command == "attrs" && args.size() == 4) return attrs(utf8(args[2]), args[3]);
-    if (command == "check" && args.size() == 2) return check();
-    if (command == "run" && args.size() >= 3) {
-        std::string scriptFile;
-        bool inAbort = false;
-        for (size_t i = 3; i < args.size(); ++i) {
-            if (args[i] == L"--script" && i + 1 < args.size()) {
-                scriptFile = utf8(args[++i]);
-            } else if (args[i] == L"--in-abort") {
-                inAbort = true;
-            } else {
-                std::fputs(kUsage, stderr);
-                return 2;
-            }
+    // The command's fixed arguments, then its options.
+    size_t fixed = command == "attrs" ? 2 : command == "run" ? 1 : 0;
+    if (args.size() < 2 + fixed) return usage();
+    std::string scriptFile;
+    bool inAbort = false;
+    int maxCalls = 10000, rounds = 20;
+    for (size_t i = 2 + fixed; i < args.size(); ++i) {
+        bool hasValue = i + 1 < args.size();
+        if (args[i] == L"--script" && hasValue && command != "bench") {
+            scriptFile = utf8(args[++i]);
+        } else if (args[i] == L"--in-abort" && command == "run") {
+            inAbort = true;
+        } else if (args[i] == L"--max-calls" && hasValue && command == "run" && count(args[i + 1])) {
+            maxCalls = count(args[++i]);
+        } else if (args[i] == L"--rounds" && hasValue && command == "bench" && count(args[i + 1])) {
+            rounds = count(args[++i]);
+        } else {
+            return usage();
         }
-        return run(args[2], scriptFile, inAbort);
     }
-    std::fputs(kUsage, stderr);
-    return 2;
+    Script script;
+    if (command == "bench") return bench(rounds);
+    if (command != "attrs" && command != "check" && command != "run") return usage();
+    if (!readScript(scriptFile, script)) return 2;
+    if (command == "attrs") return attrs(utf8(args[2]), args[3], std::move(script));
+    if (command == "check") return check(std::move(script));
+    return run(args[2], std::move(script), inAbort, maxCalls);
 }
 
 }  // namespace
