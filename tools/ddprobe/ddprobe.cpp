@@ -248,13 +248,18 @@ void printTrace() {
     trace().clear();
 }
 
+// The references the component still holds on host objects and on the host's class factories.
+long held() {
+    return outstanding() + factoryReferences();
+}
+
 // The end of attrs and run: the status line, and what the component still holds once the host has
 // let go of the locals tables the context was given (they are the host's now, and letting them go
 // releases what they hold).
 int finish(HostSetup& host, HRESULT hr) {
     print(std::string("status ") + status(hr));
     host.model->context->tables.clear();
-    long left = outstanding();
+    long left = held();
     if (left != 0) std::fprintf(stderr, "ddprobe: the component still holds %ld references\n", left);
     return SUCCEEDED(hr) && left == 0 ? 0 : 1;
 }
@@ -284,7 +289,7 @@ int check(Script script) {
         print(std::string("FAIL ") + name + " " + status(hr));
         ++failures;
     }
-    if (long left = outstanding()) {
+    if (long left = held()) {
         print(std::string("LEAK registration ") + std::to_string(left));
         ++failures;
     }
@@ -305,7 +310,7 @@ int check(Script script) {
             print(std::string("FAIL ") + what + " " + status(hr));
             ++failures;
         }
-        if (long left = outstanding()) {
+        if (long left = held()) {
             print(std::string("LEAK ") + what + " " + std::to_string(left));
             ++failures;
         }
