@@ -26,12 +26,13 @@ foreach(src ${TEST_SOURCES})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 600 RESOURCE_LOCK com_registry)
 endforeach()
 
-# The manufacturer names that company_identification_code carries come from the shared data file
-# beside the checkout; standard_tables_test reads it when it is there.
+# The manufacturer names that company_identification_code carries come from the team's data file
+# beside the checkout; where that is missing, from the copy of it in tests/data.
 get_filename_component(MANUFACTURER_NAMES ${CMAKE_SOURCE_DIR}/../shared/data/manufacturer-names.tsv ABSOLUTE)
-if(EXISTS ${MANUFACTURER_NAMES})
-    target_compile_definitions(standard_tables_test PRIVATE ZRK_MANUFACTURER_NAMES="${MANUFACTURER_NAMES}")
+if(NOT EXISTS ${MANUFACTURER_NAMES})
+    set(MANUFACTURER_NAMES ${CMAKE_SOURCE_DIR}/tests/data/manufacturer-names.tsv)
 endif()
+target_compile_definitions(standard_tables_test PRIVATE ZRK_MANUFACTURER_NAMES="${MANUFACTURER_NAMES}")
 
 # The component as shipped (the 32-bit DLL), checked as a file: format, exports, imports, resources
 # and the type library it carries, read without loading it.

@@ -376,12 +376,9 @@ TEST(CompanyIdentificationCode, NamesOfTheManufacturerList) {
     }
 }
 
-// The manufacturer names come from the shared data file (code, tab, name; a header line first).
-// The build names the file when it finds it; a checkout without it skips this comparison.
+// The manufacturer names come from the team's data file (code, tab, name; a header line first),
+// or from its copy in tests/data where the checkout has no data folder beside it.
 TEST(CompanyIdentificationCode, NamesFollowTheManufacturerDataFile) {
-#ifndef ZRK_MANUFACTURER_NAMES
-    GTEST_SKIP() << "manufacturer-names.tsv was not found when the build was configured";
-#else
     std::ifstream file(ZRK_MANUFACTURER_NAMES);
     ASSERT_TRUE(file) << ZRK_MANUFACTURER_NAMES;
     std::string line;
@@ -401,7 +398,6 @@ TEST(CompanyIdentificationCode, NamesFollowTheManufacturerDataFile) {
         EXPECT_EQ(wstring(SplitSections(rows[i].description)[0].text), names[i].second)
             << "code " << names[i].first;
     }
-#endif
 }
 
 TEST(CompanyIdentificationCode, OnlyTheListedCodesShareADescription) {
