@@ -5,13 +5,9 @@ set(GEN_DIR ${CMAKE_BINARY_DIR}/gen)
 set(GEN32_DIR ${CMAKE_BINARY_DIR}/gen32)
 file(MAKE_DIRECTORY ${GEN_DIR} ${GEN32_DIR})
 # Each target's stdole2.tlb comes from Wine's library folder of that target.
-set(WIDL_32 -m32 -L/usr/lib/i386-linux-gnu/wine/i386-windows)
-set(WIDL_64 -m64 -L/usr/lib/x86_64-linux-gnu/wine/x86_64-windows)
-if(ZRK_ARCH STREQUAL "i686")
-    set(WIDL_ARCH ${WIDL_32})
-else()
-    set(WIDL_ARCH ${WIDL_64})
-endif()
+set(WIDL_win32 -m32 -L${WINE_WINDOWS_LIBS_win32})
+set(WIDL_win64 -m64 -L${WINE_WINDOWS_LIBS_win64})
+set(WIDL_ARCH ${WIDL_${WINE_ARCH}})
 set(WIDL_COMMON -I/usr/include/wine/wine/windows -I${CMAKE_SOURCE_DIR}/host)
 
 function(add_idl name idl)
@@ -25,7 +21,7 @@ function(add_idl name idl)
         COMMAND ${W} -t -o ${GEN_DIR}/${name}.tlb ${src})
     if(ZRK_BUILDS_PRODUCT)
         list(APPEND outputs ${GEN32_DIR}/${name}.tlb)
-        list(APPEND commands COMMAND ${WIDL_EXECUTABLE} ${WIDL_32} ${WIDL_COMMON} -I${GEN_DIR} -L${GEN32_DIR}
+        list(APPEND commands COMMAND ${WIDL_EXECUTABLE} ${WIDL_win32} ${WIDL_COMMON} -I${GEN_DIR} -L${GEN32_DIR}
              -t -o ${GEN32_DIR}/${name}.tlb ${src})
     endif()
     add_custom_command(OUTPUT ${outputs} ${commands}

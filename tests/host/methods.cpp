@@ -409,14 +409,6 @@ bool number(const std::string& w, long& out) {
     return true;
 }
 
-bool real(const std::string& w, double& out) {
-    char* end = nullptr;
-    double v = std::strtod(w.c_str(), &end);
-    if (w.empty() || *end) return false;
-    out = v;
-    return true;
-}
-
 // The text of a line after its first n words.
 std::string_view afterWords(std::string_view line, int n) {
     size_t at = 0;
@@ -468,7 +460,7 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error) {
                            : script.commandResults)
                 .push_back(n);
         } else if (d == "local" && w.size() == 2) {
-            if (!real(w[1], x)) return fail("not a number");
+            if (!readReal(w[1], x)) return fail("not a number");
             script.localValues.push_back(static_cast<float>(x));
         } else if (d == "send" && w.size() >= 2) {
             Script::Send s;
@@ -481,7 +473,7 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error) {
             script.moreStatus.push_back(m);
         } else if (d == "value" && w.size() >= 3) {
             Var v;
-            if (w.size() == 3 && real(w[2], x))
+            if (w.size() == 3 && readReal(w[2], x))
                 v = Var::r8(x);
             else if (!readVariant(afterWords(line, 2), v))
                 return fail("not a value");

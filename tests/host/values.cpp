@@ -310,6 +310,14 @@ bool readInteger(std::string_view w, long long lo, long long hi, long long& out)
     return true;
 }
 
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
 bool readReal(std::string_view w, double& out) {
     std::string s(w);
     char* end = nullptr;
@@ -318,14 +326,6 @@ bool readReal(std::string_view w, double& out) {
     out = v;
     return true;
 }
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-}  // namespace
 
 bool readVariant(std::string_view text, Var& out) {
     text = trimmed(text);

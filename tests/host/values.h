@@ -44,6 +44,10 @@ std::string hex32(unsigned long v);
 std::string variantText(const VARIANT& v);
 std::string vtName(VARTYPE vt);
 
+// Reads a whole word as a real number (strtod's forms: 1.5, -2e3, 0x1p4, inf, nan); false for
+// an empty word or text after the number.
+bool readReal(std::string_view word, double& out);
+
 class Var;
 // Reads a value written as the trace writes it: VT_I2 -1, VT_I4 16, VT_UI1 3, VT_R4 0.5, VT_R8 16.5,
 // VT_BSTR "5" (with the string escapes above), VT_BOOL true (false, bool(N)), VT_EMPTY, VT_NULL.
