@@ -22,42 +22,10 @@ struct Element {
     Variant referenced;  // for a by-reference item: the collection's copy of the referenced value
 };
 
-class KeyedCollection final : public ComObject<IKeyedCollection> {
+class KeyedCollection final : public DualObject<IKeyedCollection> {
 public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch) || IsEqualIID(iid, __uuidof(IKeyedCollection))) {
-            *out = static_cast<IKeyedCollection*>(this);
-            AddRef();
-            return S_OK;
-        }
-        return E_NOINTERFACE;
-    }
-
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        if (!count) return E_POINTER;
-        *count = 1;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
-        if (!info) return E_POINTER;
-        *info = nullptr;
-        if (index != 0) return DISP_E_BADINDEX;
-        return hostTypeInfo(__uuidof(IKeyedCollection), info);
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-        ComPtr<ITypeInfo> info;
-        HRESULT hr = hostTypeInfo(__uuidof(IKeyedCollection), info.GetAddressOf());
-        return FAILED(hr) ? hr : DispGetIDsOfNames(info.Get(), names, count, ids);
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
-                                     EXCEPINFO* excep, UINT* argErr) override {
-        if (!IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
-        ComPtr<ITypeInfo> info;
-        HRESULT hr = hostTypeInfo(__uuidof(IKeyedCollection), info.GetAddressOf());
-        if (FAILED(hr)) return hr;
-        return DispInvoke(static_cast<IKeyedCollection*>(this), info.Get(), id, flags, params, result, excep, argErr);
+        return queryDual(iid, __uuidof(IKeyedCollection), out);
     }
 
     HRESULT STDMETHODCALLTYPE Item(VARIANT* Index, VARIANT* result) override {

@@ -20,8 +20,19 @@ bool serverInUse();
 // The handle of the file this code is linked into.
 HMODULE thisModule();
 
-// The type description of an interface of the host's component library.
+// The type description of an interface of the host's component library, with a reference of the
+// caller's own. Each description is loaded on first use and kept, so that a late-bound client
+// does not pay for the library's look-up and parsing on every call; a failed load is not kept.
 HRESULT hostTypeInfo(REFIID iid, ITypeInfo** info);
+// Lets go of the kept type descriptions. The module calls it when it answers that it may be
+// unloaded, never while the loader runs its detach.
+void releaseHostTypeInfos();
+
+// The dispatch half of a dual interface: the host's arguments are checked before the platform's
+// helpers read them, then the call goes through the interface's type description.
+HRESULT dispatchIDsOfNames(REFIID iid, REFIID riid, LPOLESTR* names, UINT count, DISPID* ids);
+HRESULT dispatchInvoke(void* object, REFIID iid, DISPID id, REFIID riid, WORD flags, DISPPARAMS* params,
+                       VARIANT* result, EXCEPINFO* excep, UINT* argErr);
 
 // Reference counting and the server's object count for a class with one primary interface.
 template <class Primary>
@@ -59,19 +70,13 @@ public:
         if (index != 0) return DISP_E_BADINDEX;
         return hostTypeInfo(__uuidof(Interface), info);
     }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-        ComPtr<ITypeInfo> info;
-        HRESULT hr = hostTypeInfo(__uuidof(Interface), info.GetAddressOf());
-        if (FAILED(hr)) return hr;
-        return DispGetIDsOfNames(info.Get(), names, count, ids);
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+        return dispatchIDsOfNames(__uuidof(Interface), riid, names, count, ids);
     }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID, WORD flags, DISPPARAMS* params,
                                      VARIANT* result, EXCEPINFO* excep, UINT* argErr) override {
-        if (!IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
-        ComPtr<ITypeInfo> info;
-        HRESULT hr = hostTypeInfo(__uuidof(Interface), info.GetAddressOf());
-        if (FAILED(hr)) return hr;
-        return DispInvoke(static_cast<Interface*>(this), info.Get(), id, flags, params, result, excep, argErr);
+        return dispatchInvoke(static_cast<Interface*>(this), __uuidof(Interface), id, riid, flags, params, result,
+                              excep, argErr);
     }
 
 protected:

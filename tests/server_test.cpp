@@ -9,7 +9,10 @@
 
 #include <ZRKHartComps.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/guids.h"
@@ -60,6 +63,17 @@ struct Module {
     template <class F>
     F get(const char* name) const {
         return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(handle, name)));
+    }
+    HRESULT canUnload() const {
+        auto f = get<DllFunction>("DllCanUnloadNow");
+        return f ? f() : E_NOTIMPL;
+    }
+    // The class factory straight from the export; null if it gives none.
+    ComPtr<IClassFactory> factory(const CLSID& clsid) const {
+        ComPtr<IClassFactory> f;
+        if (auto getClassObject = get<GetClassObjectFunction>("DllGetClassObject"))
+            getClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(f.GetAddressOf()));
+        return f;
     }
 };
 
@@ -121,17 +135,13 @@ TEST(Server, AnswersQueryInterfaceForItsOwnInterfacesOnly) {
 TEST(Server, MayUnloadOnlyWithoutObjectsAndLocks) {
     Module m;
     ASSERT_TRUE(m.handle);
-    auto canUnload = m.get<DllFunction>("DllCanUnloadNow");
-    auto getClassObject = m.get<GetClassObjectFunction>("DllGetClassObject");
-    ASSERT_TRUE(canUnload && getClassObject);
     // Only this test's own objects count here: every other test has released its objects.
     CoFreeUnusedLibrariesEx(0, 0);
-    EXPECT_EQ(canUnload(), S_OK);
+    EXPECT_EQ(m.canUnload(), S_OK);
 
-    ComPtr<IClassFactory> factory;
-    ASSERT_EQ(getClassObject(zrk::kClsidDDDataModel, IID_IClassFactory,
-                             reinterpret_cast<void**>(factory.GetAddressOf())), S_OK);
-    EXPECT_EQ(canUnload(), S_FALSE);
+    ComPtr<IClassFactory> factory = m.factory(zrk::kClsidDDDataModel);
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(m.canUnload(), S_FALSE);
     ComPtr<IDDDataModel> model;
     ASSERT_EQ(factory->CreateInstance(nullptr, __uuidof(IDDDataModel), reinterpret_cast<void**>(model.GetAddressOf())),
               S_OK);
@@ -141,13 +151,30 @@ TEST(Server, MayUnloadOnlyWithoutObjectsAndLocks) {
     EXPECT_EQ(factory->LockServer(TRUE), S_OK);
     factory.Reset();
     model.Reset();
-    EXPECT_EQ(canUnload(), S_FALSE) << "locked";
-    ComPtr<IClassFactory> again;
-    ASSERT_EQ(getClassObject(zrk::kClsidDDDataModel, IID_IClassFactory,
-                             reinterpret_cast<void**>(again.GetAddressOf())), S_OK);
+    EXPECT_EQ(m.canUnload(), S_FALSE) << "locked";
+    ComPtr<IClassFactory> again = m.factory(zrk::kClsidDDDataModel);
+    ASSERT_TRUE(again);
     EXPECT_EQ(again->LockServer(FALSE), S_OK);
     again.Reset();
-    EXPECT_EQ(canUnload(), S_OK);
+    EXPECT_EQ(m.canUnload(), S_OK);
+}
+
+// An unlock without a lock does not unlock a later lock.
+TEST(Server, AnUnbalancedUnlockLeavesTheNextLockHolding) {
+    Module m;
+    ASSERT_TRUE(m.handle);
+    ComPtr<IClassFactory> factory = m.factory(zrk::kClsidKernelInformation);
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    EXPECT_EQ(factory->LockServer(TRUE), S_OK);
+    factory.Reset();
+    EXPECT_EQ(m.canUnload(), S_FALSE) << "locked once, after two unlocks too many";
+    factory = m.factory(zrk::kClsidKernelInformation);
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(factory->LockServer(FALSE), S_OK);
+    factory.Reset();
+    EXPECT_EQ(m.canUnload(), S_OK);
 }
 
 // --- registration ------------------------------------------------------------------------------
@@ -506,6 +533,213 @@ TEST_F(Identification, DispatchCallsReachTheSameOperations) {
     VariantClear(&result);
     EXPECT_EQ(disp->Invoke(0x12345, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr, nullptr),
               DISP_E_MEMBERNOTFOUND);
+}
+
+// --- late-bound clients --------------------------------------------------------------------------
+
+ULONG referencesOf(IUnknown* p) {
+    p->AddRef();
+    return p->Release();
+}
+
+// One read of a property by its name, as a script host makes it: the id, then the call.
+HRESULT readByName(IDispatch* disp, const wchar_t* member, std::wstring* text = nullptr) {
+    LPOLESTR names[] = {const_cast<LPOLESTR>(member)};
+    DISPID id = DISPID_UNKNOWN;
+    HRESULT hr = disp->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+    if (FAILED(hr)) return hr;
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    VARIANT value;
+    VariantInit(&value);
+    hr = disp->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr);
+    if (SUCCEEDED(hr) && text)
+        *text = value.vt == VT_BSTR ? std::wstring(value.bstrVal, SysStringLen(value.bstrVal)) : L"<not a text>";
+    VariantClear(&value);
+    return hr;
+}
+
+std::wstring programFolder() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder(path);
+    return folder.substr(0, folder.find_last_of(L"\\/"));
+}
+
+// The three objects a host reaches late-bound, each with a member it answers.
+struct DispatchTarget {
+    const char* what;
+    ComPtr<IDispatch> disp;
+    const wchar_t* member;
+};
+
+std::vector<DispatchTarget> dispatchTargets() {
+    std::vector<DispatchTarget> targets;
+    targets.push_back({"KernelInformation", createAs<IDispatch>(zrk::kClsidKernelInformation), L"ManufacturerName"});
+    ComPtr<IDDDataModel> model = createAs<IDDDataModel>(zrk::kClsidDDDataModel);
+    ComPtr<IDispatch> modelDisp, collection;
+    ComPtr<IKeyedCollection> attrs;
+    if (model) {
+        model.As(&modelDisp);
+        if (SUCCEEDED(model->GetCompilerAttrs(attrs.GetAddressOf())) && attrs) attrs.As(&collection);
+    }
+    targets.push_back({"DDDataModel", modelDisp, L"GetCompilerAttrs"});
+    targets.push_back({"keyed collection", collection, L"Count"});
+    return targets;
+}
+
+// A host that hands the dispatch entry points null arrays or a foreign interface gets a failure
+// status; nothing is written, called or held, and the object goes on answering.
+TEST(LateBound, MisuseOfTheDispatchEntryPointsFailsCleanly) {
+    for (const auto& target : dispatchTargets()) {
+        SCOPED_TRACE(target.what);
+        IDispatch* disp = target.disp.Get();
+        ASSERT_TRUE(disp);
+        LPOLESTR names[] = {const_cast<LPOLESTR>(target.member)};
+        DISPID member = DISPID_UNKNOWN;
+        ASSERT_EQ(disp->GetIDsOfNames(IID_NULL, names, 1, 0, &member), S_OK);
+        const ULONG refs = referencesOf(disp);
+
+        VARIANT arg;
+        VariantInit(&arg);
+        arg.vt = VT_I4;
+        arg.lVal = 1;
+        DISPID putId = DISPID_PROPERTYPUT;
+        DISPPARAMS none{nullptr, nullptr, 0, 0};
+        DISPPARAMS argsWithoutArray{nullptr, nullptr, 1, 0};
+        DISPPARAMS namedWithoutIds{&arg, nullptr, 1, 1};
+        DISPPARAMS namedWithoutArray{nullptr, &putId, 1, 1};
+        const WORD get = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
+        struct Case {
+            const char* misuse;
+            HRESULT expected;
+            std::function<HRESULT(DISPID*, VARIANT*, UINT*)> call;
+        } cases[] = {
+            {"no name array", E_INVALIDARG, [&](DISPID* ids, VARIANT*, UINT*) {
+                 return disp->GetIDsOfNames(IID_NULL, nullptr, 1, 0, ids); }},
+            {"no id array", E_INVALIDARG, [&](DISPID*, VARIANT*, UINT*) {
+                 return disp->GetIDsOfNames(IID_NULL, names, 1, 0, nullptr); }},
+            {"ids of another interface", DISP_E_UNKNOWNINTERFACE, [&](DISPID* ids, VARIANT*, UINT*) {
+                 return disp->GetIDsOfNames(IID_IDispatch, names, 1, 0, ids); }},
+            {"no parameters", E_INVALIDARG, [&](DISPID*, VARIANT* result, UINT* argErr) {
+                 return disp->Invoke(member, IID_NULL, 0, get, nullptr, result, nullptr, argErr); }},
+            {"arguments without their array", E_INVALIDARG, [&](DISPID*, VARIANT* result, UINT* argErr) {
+                 return disp->Invoke(member, IID_NULL, 0, get, &argsWithoutArray, result, nullptr, argErr); }},
+            {"named arguments without their ids", E_INVALIDARG, [&](DISPID*, VARIANT* result, UINT* argErr) {
+                 return disp->Invoke(member, IID_NULL, 0, DISPATCH_PROPERTYPUT, &namedWithoutIds, result, nullptr,
+                                     argErr); }},
+            {"named arguments without the argument array", E_INVALIDARG, [&](DISPID*, VARIANT* result, UINT* argErr) {
+                 return disp->Invoke(member, IID_NULL, 0, DISPATCH_PROPERTYPUT, &namedWithoutArray, result, nullptr,
+                                     argErr); }},
+            {"call of another interface", DISP_E_UNKNOWNINTERFACE, [&](DISPID*, VARIANT* result, UINT* argErr) {
+                 return disp->Invoke(member, IID_IDispatch, 0, get, &none, result, nullptr, argErr); }},
+            {"no count", E_POINTER, [&](DISPID*, VARIANT*, UINT*) { return disp->GetTypeInfoCount(nullptr); }},
+            {"no type description slot", E_POINTER, [&](DISPID*, VARIANT*, UINT*) {
+                 return disp->GetTypeInfo(0, 0, nullptr); }},
+        };
+        for (const auto& c : cases) {
+            DISPID ids[1] = {4242};
+            VARIANT result;
+            VariantInit(&result);
+            result.vt = VT_I4;
+            result.lVal = 77;
+            UINT argErr = 99;
+            EXPECT_EQ(c.call(ids, &result, &argErr), c.expected) << c.misuse;
+            EXPECT_EQ(ids[0], 4242) << c.misuse;
+            EXPECT_TRUE(result.vt == VT_I4 && result.lVal == 77) << c.misuse;
+            EXPECT_EQ(argErr, 99u) << c.misuse;
+            EXPECT_EQ(referencesOf(disp), refs) << c.misuse;
+        }
+        DISPID again = DISPID_UNKNOWN;
+        EXPECT_EQ(disp->GetIDsOfNames(IID_NULL, names, 1, 0, &again), S_OK);
+        EXPECT_EQ(again, member);
+    }
+}
+
+// The host library's type description is loaded on first use and kept while the module is loaded,
+// also without objects; it goes when the module answers that it may be unloaded. GetTypeInfo hands
+// out a reference of the caller's own.
+TEST(LateBound, TypeDescriptionIsKeptUntilTheModuleMayUnload) {
+    Module m;
+    ASSERT_TRUE(m.handle);
+    ComPtr<ITypeLib> lib;
+    ASSERT_EQ(LoadRegTypeLib(zrk::kHostCompsLibId, zrk::kHostCompsMajor, zrk::kHostCompsMinor, LOCALE_NEUTRAL,
+                             lib.GetAddressOf()), S_OK);
+    ASSERT_EQ(m.canUnload(), S_OK) << "every other test has released its objects";
+    const ULONG unkept = referencesOf(lib.Get());
+    {
+        ComPtr<IDispatch> ki = createAs<IDispatch>(zrk::kClsidKernelInformation);
+        ASSERT_TRUE(ki);
+        std::wstring name;
+        ASSERT_EQ(readByName(ki.Get(), L"ManufacturerName", &name), S_OK);
+        EXPECT_EQ(name, L"BREVOLANT");
+        ComPtr<ITypeInfo> first, second;
+        ASSERT_EQ(ki->GetTypeInfo(0, 0, first.GetAddressOf()), S_OK);
+        ASSERT_EQ(ki->GetTypeInfo(0, 0, second.GetAddressOf()), S_OK);
+        EXPECT_EQ(first.Get(), second.Get()) << "one description, loaded once";
+        const ULONG handedOut = referencesOf(first.Get());
+        second.Reset();
+        EXPECT_EQ(referencesOf(first.Get()), handedOut - 1) << "each GetTypeInfo gives its own reference";
+        first.Reset();
+        ASSERT_EQ(readByName(ki.Get(), L"DeviceName", &name), S_OK);
+        EXPECT_EQ(name, L"X52 V07.01");
+    }
+    EXPECT_GT(referencesOf(lib.Get()), unkept) << "kept without objects while the module is loaded";
+    EXPECT_EQ(m.canUnload(), S_OK);
+    EXPECT_EQ(referencesOf(lib.Get()), unkept) << "released when the module may unload";
+}
+
+// A load that fails (the host library not registered) is not kept: once the library is back, the
+// next call finds it.
+TEST(LateBound, AFailedLoadIsTriedAgainOnTheNextCall) {
+    Module m;
+    ASSERT_TRUE(m.handle);
+    ASSERT_EQ(m.canUnload(), S_OK) << "nothing kept from earlier tests";
+    const std::wstring path = programFolder() + L"\\ZRKHartComps.dll";
+    ComPtr<ITypeLib> lib;
+    ASSERT_EQ(LoadTypeLibEx(path.c_str(), REGKIND_NONE, lib.GetAddressOf()), S_OK);
+    ASSERT_EQ(UnRegisterTypeLib(zrk::kHostCompsLibId, zrk::kHostCompsMajor, zrk::kHostCompsMinor, LOCALE_NEUTRAL,
+                                sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32), S_OK);
+    ComPtr<IDispatch> ki = createAs<IDispatch>(zrk::kClsidKernelInformation);
+    ASSERT_TRUE(ki);
+    HRESULT unregistered = readByName(ki.Get(), L"ManufacturerName");
+    ComPtr<ITypeInfo> none;
+    HRESULT noDescription = ki->GetTypeInfo(0, 0, none.GetAddressOf());
+    ASSERT_EQ(RegisterTypeLib(lib.Get(), const_cast<OLECHAR*>(path.c_str()), nullptr), S_OK);
+    EXPECT_TRUE(FAILED(unregistered));
+    EXPECT_TRUE(FAILED(noDescription));
+    EXPECT_EQ(none.Get(), nullptr);
+    std::wstring name;
+    EXPECT_EQ(readByName(ki.Get(), L"ManufacturerName", &name), S_OK);
+    EXPECT_EQ(name, L"BREVOLANT");
+}
+
+// Apartments on several threads, each with its own object, load and read at the same time.
+TEST(LateBound, ApartmentsOnSeveralThreadsReadAtOnce) {
+    Module m;
+    ASSERT_TRUE(m.handle);
+    ASSERT_EQ(m.canUnload(), S_OK) << "nothing kept: the threads race to load";
+    constexpr int kThreads = 4, kReads = 300;
+    std::atomic<int> ready{0};
+    std::atomic<long> good{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return;
+            {
+                ComPtr<IDispatch> ki = createAs<IDispatch>(zrk::kClsidKernelInformation);
+                ++ready;
+                while (ready.load() < kThreads) Sleep(0);
+                for (int i = 0; ki && i < kReads; ++i) {
+                    std::wstring name;
+                    if (readByName(ki.Get(), L"ManufacturerName", &name) == S_OK && name == L"BREVOLANT") ++good;
+                }
+            }
+            CoUninitialize();
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(good.load(), kThreads * kReads);
+    EXPECT_EQ(m.canUnload(), S_OK);
 }
 
 }  // namespace

@@ -118,7 +118,13 @@ HRESULT unregisterClass(const ServerClass& c) {
 
 using namespace zrk;
 
-extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() { return serverInUse() ? S_FALSE : S_OK; }
+// Once the platform may unload the module, the type descriptions kept for the dispatch halves go:
+// the module never releases anything while the loader detaches it.
+extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() {
+    if (serverInUse()) return S_FALSE;
+    releaseHostTypeInfos();
+    return S_OK;
+}
 
 extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
     if (!out) return E_POINTER;

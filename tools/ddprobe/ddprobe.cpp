@@ -44,7 +44,9 @@ const char kUsage[] =
     "                       20) against a host that counts its calls but writes no trace; prints\n"
     "                       'bench: N items x R rounds, T ms, U us/item, C host calls/item,\n"
     "                       K objects created/item' (T: the computing rounds; C: calls on host objects,\n"
-    "                       K: objects the component created, both per item computed)\n"
+    "                       K: objects the component created, both per item computed); then reads\n"
+    "                       KernelInformation.ManufacturerName late-bound 100*R times (GetIDsOfNames,\n"
+    "                       then Invoke) and prints 'bench late-bound: N reads, U us/read'\n"
     "  help                 this text\n"
     "\n"
     "Lines of the trace: 'new CLASS -> #K' for an object the component creates, and\n"
@@ -379,6 +381,44 @@ int bench(int rounds) {
     return failures == 0 ? 0 : 1;
 }
 
+// Reads KernelInformation's ManufacturerName as a late-bound client does, `reads` times: each read
+// asks for the member's id by name, then invokes it. Prints 'bench late-bound: N reads, U us/read'.
+int benchLateBound(int reads) {
+    IDispatch* ki = nullptr;
+    HRESULT hr = CoCreateInstance(kClsidKernelInformation, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                                  reinterpret_cast<void**>(&ki));
+    if (FAILED(hr) || !ki) {
+        std::fprintf(stderr, "ddprobe: KernelInformation through IDispatch: failed %s\n", status(hr).c_str());
+        return 1;
+    }
+    long failures = 0;
+    LARGE_INTEGER frequency, started, ended;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&started);
+    for (int i = 0; i < reads; ++i) {
+        OLECHAR member[] = L"ManufacturerName";
+        LPOLESTR names[] = {member};
+        DISPID id = DISPID_UNKNOWN;
+        DISPPARAMS none{nullptr, nullptr, 0, 0};
+        VARIANT value;
+        VariantInit(&value);
+        if (FAILED(ki->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)) ||
+            FAILED(ki->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &value, nullptr,
+                              nullptr)) ||
+            value.vt != VT_BSTR)
+            ++failures;
+        VariantClear(&value);
+    }
+    QueryPerformanceCounter(&ended);
+    ki->Release();
+    double us = 1e6 * static_cast<double>(ended.QuadPart - started.QuadPart) / static_cast<double>(frequency.QuadPart);
+    char line[120];
+    std::snprintf(line, sizeof line, "bench late-bound: %d reads, %.1f us/read", reads, reads > 0 ? us / reads : 0.0);
+    print(line);
+    if (failures) std::fprintf(stderr, "ddprobe: %ld late-bound reads failed\n", failures);
+    return failures == 0 ? 0 : 1;
+}
+
 // A positive count from an option's argument; 0 when it is not one.
 int count(const std::wstring& arg) {
     std::string s = utf8(arg);
@@ -421,7 +461,11 @@ int dispatch(const std::vector<std::wstring>& args) {
         }
     }
     Script script;
-    if (command == "bench") return bench(rounds);
+    if (command == "bench") {
+        int computed = bench(rounds);
+        int lateBound = benchLateBound(100 * rounds);
+        return computed != 0 ? computed : lateBound;
+    }
     if (command != "attrs" && command != "check" && command != "run") return usage();
     if (!readScript(scriptFile, script)) return 2;
     if (command == "attrs") return attrs(utf8(args[2]), args[3], std::move(script));
