@@ -189,7 +189,7 @@ TEST_F(HostTest, LinesNumberObjectsByFirstAppearance) {
                                              "#1 IVarAttrs.GetType() -> #3", "#3 IVarType.SetTypeCode(4)",
                                              "#3 IVarType.SetScalingFactor(VT_I2 1)",
                                              "#1 IVarAttrs.SetHandling(1, true)", "#1 IVarAttrs.SetLabel(null)",
-                                             "#1 IVarAttrs.GetItem() -> #4", "#4 IDDItem.GetVarAttrs() -> #1"));
+                                             "#1 IVarAttrs.GetItem() -> #4", "#4 IDDItem.GetVarAttrs() -> #5"));
     EXPECT_EQ(trace().calls(), 11);
     EXPECT_EQ(trace().text().substr(0, 24), "new VarAttrs -> #1\nnew I");
 
@@ -307,11 +307,11 @@ TEST_F(HostTest, OutstandingCountsWhatTheComponentHolds) {
     type->Release();
     EXPECT_EQ(outstanding(), 1);
 
-    // The item keeps its attribute object alive and still leads to it.
+    // The item keeps its attribute object alive and still leads to it (through its view).
     IDispatch* view = nullptr;
     hostCast<ItemObj>(item)->GetVarAttrs(&view);
     ASSERT_NE(view, nullptr);
-    EXPECT_NE(hostCast<VarAttrsObj>(view), nullptr);
+    EXPECT_NE(dynamic_cast<VarAttrsObj*>(attrsOf(view)), nullptr);
     view->Release();
     item->Release();
     EXPECT_EQ(outstanding(), 0);
@@ -389,6 +389,40 @@ TEST_F(HostTest, AnArrayItemGivesAViewOfItsOwnOverTheSameArray) {
                                              "new ArrayElementList -> #4", "#3 IArrayAttrs.SetElements(#4)",
                                              "#1 IArrayAttrs.GetElements() -> #4", "#3 IArrayAttrs.GetItem() -> #2"));
     EXPECT_EQ(attrsOf(view.get()), static_cast<AttrsCore*>(array.get()));
+}
+
+TEST_F(HostTest, AVariableItemGivesAViewOfItsOwnOverTheSameVariable) {
+    Held<VarAttrsObj> variable = makeVarAttrs(L"v");
+    variable->reads = std::make_shared<ValueReads>();
+    variable->reads->values = {Var::i2(1), Var::i2(2)};
+    Held<IDispatch> item, itemOfView;
+    variable->GetItem(item.out());
+    Held<IDispatch> viewObject;
+    item.as<IDDItem>()->GetVarAttrs(viewObject.out());
+    Held<IVarAttrs> view = viewObject.as<IVarAttrs>();
+    ASSERT_TRUE(view);
+    Held<IVarType> typeOfView, type;
+    view->GetType(typeOfView.out());
+    variable->GetType(type.out());
+    Bstr help(L"h");
+    view->SetHelp(help.get());
+    Var first, second;
+    view->GetValue(first.get());
+    variable->GetValue(second.get());
+    view->GetItem(itemOfView.out());
+    EXPECT_THAT(trace().lines(),
+                ElementsAre("#1 IVarAttrs.GetItem() -> #2", "#2 IDDItem.GetVarAttrs() -> #3",
+                            "#3 IVarAttrs.GetType() -> #4", "#1 IVarAttrs.GetType() -> #4",
+                            R"(#3 IVarAttrs.SetHelp("h"))", "#3 IVarAttrs.GetValue() -> VT_I2 1",
+                            "#1 IVarAttrs.GetValue() -> VT_I2 2", "#3 IVarAttrs.GetItem() -> #2"));
+    EXPECT_EQ(variable->help, L"h");
+    EXPECT_EQ(attrsOf(view.get()), static_cast<AttrsCore*>(variable.get()));
+    // The view keeps the variable alive.
+    variable.reset();
+    item.reset();
+    itemOfView.reset();
+    viewObject.reset();
+    EXPECT_NE(attrsOf(view.get()), nullptr);
 }
 
 TEST_F(HostTest, ElementListsEnumerateThroughDispatch) {
