@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -867,12 +869,58 @@ TEST_F(HostTest, TheCallBoundRaisesTheAbortFlagThenFailsTheBuiltins) {
 }
 
 TEST_F(HostTest, ScriptErrorsNameTheLine) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        const char* error;  // what the message starts with
+    };
+    const Case cases[] = {
+        {"select 1\nsend 0 256\n", "script line 2: number out of range (0 to 255): send 0 256"},
+        {"jump 3\n", "script line 1: unknown directive: jump 3"},
+        {"select x\n", "script line 1: not a number: select x"},
+        // A number beyond what its directive takes is refused, never clamped.
+        {"select 2147483648\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
+        {"ack -2147483649\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
+        {"devvalue 99999999999999999999\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
+        {"command 0x100000000\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
+        {"send 4294967296 0\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
+        {"more 0 1 2 3 -1\n", "script line 1: number out of range (0 to 255)"},
+        {"varid x 32768\n", "script line 1: number out of range (-32768 to 32767)"},
+        {"abort-value -32769\n", "script line 1: number out of range (-32768 to 32767)"},
+        {"abort-after -1\n", "script line 1: number out of range (0 to 2147483647)"},
+        {"abort-after 2147483648\n", "script line 1: number out of range (0 to 2147483647)"},
+        {"local 1e39\n", "script line 1: number out of range (a Single)"},
+        {"value v 1e999\n", "script line 1: number out of range (a Double)"},
+        {"value v VT_R4 -1e39\n", "script line 1: not a value"},
+        {"value v VT_R8 1e999\n", "script line 1: not a value"},
+        // A NUL byte ends nothing: the whole line is refused, shown with the byte as \0.
+        {"select 1\nselect 2\0 junk\n"s, R"(script line 2: embedded NUL byte: select 2\0 junk)"},
+        {"varid x\0y 3\n"s, R"(script line 1: embedded NUL byte: varid x\0y 3)"},
+        {"# note\0\n"s, R"(script line 1: embedded NUL byte: # note\0)"},
+    };
+    for (const Case& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(parseScript(c.text, script, &error)) << c.error;
+        EXPECT_EQ(error.substr(0, std::strlen(c.error)), c.error);
+    }
+
+    // The bounds themselves are taken, the largest Single as the trace writes it included.
     Script script;
     std::string error;
-    EXPECT_FALSE(parseScript("select 1\nsend 0 256\n", script, &error));
-    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
-    EXPECT_FALSE(parseScript("jump 3\n", script, &error));
-    EXPECT_NE(error.find("unknown directive"), std::string::npos) << error;
+    ASSERT_TRUE(parseScript("select -2147483648\nack 0x7FFFFFFF\nvarid x -32768\nabort-value 32767\n"
+                            "abort-after 2147483647\nlocal 3.4028235e38\nlocal -inf\nvalue v VT_R4 3.4028235e38\n"
+                            "value w 1.7976931348623157e308\nmore 0 255\n",
+                            script, &error))
+        << error;
+    EXPECT_EQ(script.selections.front(), std::numeric_limits<long>::min());
+    EXPECT_EQ(script.acknowledgements.front(), 0x7FFFFFFFL);
+    EXPECT_EQ(script.varIds[L"x"], -32768);
+    EXPECT_EQ(script.abortValue, 32767);
+    EXPECT_EQ(script.abortAfter, 2147483647);
+    EXPECT_EQ(script.localValues.front(), std::numeric_limits<float>::max());
+    EXPECT_EQ(script.variables[L"v"].str(), "VT_R4 3.4028235e+38");
+    EXPECT_EQ(script.variables[L"w"].str(), "VT_R8 1.7976931348623157e+308");
 }
 
 TEST_F(HostTest, AbortMethodsAreListedInRegistrationOrder) {
