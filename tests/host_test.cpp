@@ -923,6 +923,41 @@ TEST_F(HostTest, ScriptErrorsNameTheLine) {
     EXPECT_EQ(script.variables[L"w"].str(), "VT_R8 1.7976931348623157e+308");
 }
 
+TEST_F(HostTest, ATableTheContextLetsGoOfIsForgottenByTheTrace) {
+    // Two keyed collections of the component: the trace knows them by address only.
+    HostSetup host = HostSetup::create();
+    ASSERT_EQ(host.status, S_OK);
+    IKeyedCollection* a = nullptr;
+    IKeyedCollection* b = nullptr;
+    ASSERT_EQ(host.dataModel->GetCompilerAttrs(&a), S_OK);
+    ASSERT_EQ(host.dataModel->GetCompilerAttrs(&b), S_OK);
+    Held<MethodContextObj> keeping = make<MethodContextObj>(), latest = make<MethodContextObj>();
+    latest->keepEveryTable = false;
+
+    // A context that keeps every table: a table handed over again is the one already numbered.
+    trace().clear();
+    for (IKeyedCollection* t : {a, b, a}) keeping->SetLocalVariables(&t);
+    EXPECT_THAT(trace().lines(), ElementsAre("#1 IMethodContext.SetLocalVariables(#2)",
+                                             "#1 IMethodContext.SetLocalVariables(#3)",
+                                             "#1 IMethodContext.SetLocalVariables(#2)"));
+    keeping->tables.clear();
+
+    // A context that keeps only the latest lets go of the one before: what comes later at its
+    // address (here the same table) gets a new number; the table it still holds keeps its own.
+    trace().clear();
+    for (IKeyedCollection* t : {a, b, a, a, b}) latest->SetLocalVariables(&t);
+    EXPECT_THAT(trace().lines(), ElementsAre("#1 IMethodContext.SetLocalVariables(#2)",
+                                             "#1 IMethodContext.SetLocalVariables(#3)",
+                                             "#1 IMethodContext.SetLocalVariables(#4)",
+                                             "#1 IMethodContext.SetLocalVariables(#4)",
+                                             "#1 IMethodContext.SetLocalVariables(#5)"));
+
+    // The trace took no reference of its own: once the context lets go, ours are the last.
+    latest->tables.clear();
+    EXPECT_EQ(a->Release(), 0u);
+    EXPECT_EQ(b->Release(), 0u);
+}
+
 TEST_F(HostTest, AbortMethodsAreListedInRegistrationOrder) {
     Held<MethodContextObj> context = make<MethodContextObj>();
     Bstr a(L"a"), b(L"b"), c(L"c"), none(L"none");

@@ -146,6 +146,19 @@ std::wstring str(BSTR s) {
     return text(s).value_or(L"");
 }
 
+// Whether two interface pointers lead to one object (COM identity); false where either is null.
+bool sameObject(IUnknown* a, IUnknown* b) {
+    if (!a || !b) return false;
+    if (a == b) return true;
+    IUnknown* ia = nullptr;
+    IUnknown* ib = nullptr;
+    bool same = SUCCEEDED(a->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&ia))) &&
+                SUCCEEDED(b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&ib))) && ia == ib;
+    if (ia) ia->Release();
+    if (ib) ib->Release();
+    return same;
+}
+
 }  // namespace
 
 HRESULT MethodContextObj::IsAborted(short* result) {
@@ -372,8 +385,14 @@ HRESULT MethodContextObj::SetLocalVariables(IKeyedCollection** table) {
         this, "IMethodContext.SetLocalVariables",
         [&]() -> HRESULT {
             if (!table) return E_POINTER;
-            if (!keepEveryTable) tables.clear();
-            tables.push_back(Held<IKeyedCollection>(*table));
+            Held<IKeyedCollection> given(*table);
+            if (!keepEveryTable) {
+                // The tables let go of here are the component's to reuse: the trace forgets them.
+                for (auto& t : tables)
+                    if (!sameObject(t.get(), given.get())) trace().released(t.get());
+                tables.clear();
+            }
+            tables.push_back(std::move(given));
             return S_OK;
         },
         table);

@@ -129,7 +129,9 @@ public:
     Script script;
 
     std::vector<Held<IKeyedCollection>> tables;  // every SetLocalVariables table, in order
-    bool keepEveryTable = true;  // false: only the latest one (a long run needs no memory for the others)
+    // false: only the latest one (a long run needs no memory for the others); the trace forgets the
+    // tables let go of (Trace::released), so a new table at the address of one gets a new number.
+    bool keepEveryTable = true;
     std::vector<Held<IItemRef>> abortMethods;     // registered abort methods (ItemRef, KIND_METHOD)
     std::vector<std::wstring> abortMethodNames() const;
     bool aborted = false;
