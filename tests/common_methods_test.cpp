@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,24 @@ TEST_F(CommonMethodsTest, LoopTestRuns) {
         EXPECT_EQ(picked(), c.builtins);
         host.model->context->tables.clear();
     }
+}
+
+// Run as ddprobe runs it, the context keeping only the latest locals table: every table the body
+// hands over has a number of its own, also one the component makes at the address of a table the
+// context has let go of.
+TEST_F(CommonMethodsTest, EveryLocalsTableOfARunHasANumberOfItsOwn) {
+    script("select 0\nsend 0 0\nselect 1\nsend 0 0\nselect 2\nsend 0 0\nselect 3\n").keepEveryTable = false;
+    EXPECT_EQ(execute(L"loop_test"), S_OK);
+    static const std::regex publish(R"(^#\d+ IMethodContext\.SetLocalVariables\((#\d+)\)$)");
+    std::set<std::string> seen;
+    int tables = 0;
+    for (const std::string& line : trace().lines()) {
+        std::smatch m;
+        if (!std::regex_match(line, m, publish)) continue;
+        ++tables;
+        EXPECT_TRUE(seen.insert(m[1].str()).second) << line;
+    }
+    EXPECT_GE(tables, 10);
 }
 
 // ---- scaled_dac_trim ---------------------------------------------------------------------------

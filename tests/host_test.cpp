@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -189,7 +191,7 @@ TEST_F(HostTest, LinesNumberObjectsByFirstAppearance) {
                                              "#1 IVarAttrs.GetType() -> #3", "#3 IVarType.SetTypeCode(4)",
                                              "#3 IVarType.SetScalingFactor(VT_I2 1)",
                                              "#1 IVarAttrs.SetHandling(1, true)", "#1 IVarAttrs.SetLabel(null)",
-                                             "#1 IVarAttrs.GetItem() -> #4", "#4 IDDItem.GetVarAttrs() -> #1"));
+                                             "#1 IVarAttrs.GetItem() -> #4", "#4 IDDItem.GetVarAttrs() -> #5"));
     EXPECT_EQ(trace().calls(), 11);
     EXPECT_EQ(trace().text().substr(0, 24), "new VarAttrs -> #1\nnew I");
 
@@ -307,11 +309,11 @@ TEST_F(HostTest, OutstandingCountsWhatTheComponentHolds) {
     type->Release();
     EXPECT_EQ(outstanding(), 1);
 
-    // The item keeps its attribute object alive and still leads to it.
+    // The item keeps its attribute object alive and still leads to it (through its view).
     IDispatch* view = nullptr;
     hostCast<ItemObj>(item)->GetVarAttrs(&view);
     ASSERT_NE(view, nullptr);
-    EXPECT_NE(hostCast<VarAttrsObj>(view), nullptr);
+    EXPECT_NE(dynamic_cast<VarAttrsObj*>(attrsOf(view)), nullptr);
     view->Release();
     item->Release();
     EXPECT_EQ(outstanding(), 0);
@@ -389,6 +391,40 @@ TEST_F(HostTest, AnArrayItemGivesAViewOfItsOwnOverTheSameArray) {
                                              "new ArrayElementList -> #4", "#3 IArrayAttrs.SetElements(#4)",
                                              "#1 IArrayAttrs.GetElements() -> #4", "#3 IArrayAttrs.GetItem() -> #2"));
     EXPECT_EQ(attrsOf(view.get()), static_cast<AttrsCore*>(array.get()));
+}
+
+TEST_F(HostTest, AVariableItemGivesAViewOfItsOwnOverTheSameVariable) {
+    Held<VarAttrsObj> variable = makeVarAttrs(L"v");
+    variable->reads = std::make_shared<ValueReads>();
+    variable->reads->values = {Var::i2(1), Var::i2(2)};
+    Held<IDispatch> item, itemOfView;
+    variable->GetItem(item.out());
+    Held<IDispatch> viewObject;
+    item.as<IDDItem>()->GetVarAttrs(viewObject.out());
+    Held<IVarAttrs> view = viewObject.as<IVarAttrs>();
+    ASSERT_TRUE(view);
+    Held<IVarType> typeOfView, type;
+    view->GetType(typeOfView.out());
+    variable->GetType(type.out());
+    Bstr help(L"h");
+    view->SetHelp(help.get());
+    Var first, second;
+    view->GetValue(first.get());
+    variable->GetValue(second.get());
+    view->GetItem(itemOfView.out());
+    EXPECT_THAT(trace().lines(),
+                ElementsAre("#1 IVarAttrs.GetItem() -> #2", "#2 IDDItem.GetVarAttrs() -> #3",
+                            "#3 IVarAttrs.GetType() -> #4", "#1 IVarAttrs.GetType() -> #4",
+                            R"(#3 IVarAttrs.SetHelp("h"))", "#3 IVarAttrs.GetValue() -> VT_I2 1",
+                            "#1 IVarAttrs.GetValue() -> VT_I2 2", "#3 IVarAttrs.GetItem() -> #2"));
+    EXPECT_EQ(variable->help, L"h");
+    EXPECT_EQ(attrsOf(view.get()), static_cast<AttrsCore*>(variable.get()));
+    // The view keeps the variable alive.
+    variable.reset();
+    item.reset();
+    itemOfView.reset();
+    viewObject.reset();
+    EXPECT_NE(attrsOf(view.get()), nullptr);
 }
 
 TEST_F(HostTest, ElementListsEnumerateThroughDispatch) {
@@ -833,12 +869,93 @@ TEST_F(HostTest, TheCallBoundRaisesTheAbortFlagThenFailsTheBuiltins) {
 }
 
 TEST_F(HostTest, ScriptErrorsNameTheLine) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        const char* error;  // what the message starts with
+    };
+    const Case cases[] = {
+        {"select 1\nsend 0 256\n", "script line 2: number out of range (0 to 255): send 0 256"},
+        {"jump 3\n", "script line 1: unknown directive: jump 3"},
+        {"select x\n", "script line 1: not a number: select x"},
+        // A number beyond what its directive takes is refused, never clamped.
+        {"select 2147483648\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
+        {"ack -2147483649\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
+        {"devvalue 99999999999999999999\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
+        {"command 0x100000000\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
+        {"send 4294967296 0\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
+        {"more 0 1 2 3 -1\n", "script line 1: number out of range (0 to 255)"},
+        {"varid x 32768\n", "script line 1: number out of range (-32768 to 32767)"},
+        {"abort-value -32769\n", "script line 1: number out of range (-32768 to 32767)"},
+        {"abort-after -1\n", "script line 1: number out of range (0 to 2147483647)"},
+        {"abort-after 2147483648\n", "script line 1: number out of range (0 to 2147483647)"},
+        {"local 1e39\n", "script line 1: number out of range (a Single)"},
+        {"value v 1e999\n", "script line 1: number out of range (a Double)"},
+        {"value v VT_R4 -1e39\n", "script line 1: not a value"},
+        {"value v VT_R8 1e999\n", "script line 1: not a value"},
+        // A NUL byte ends nothing: the whole line is refused, shown with the byte as \0.
+        {"select 1\nselect 2\0 junk\n"s, R"(script line 2: embedded NUL byte: select 2\0 junk)"},
+        {"varid x\0y 3\n"s, R"(script line 1: embedded NUL byte: varid x\0y 3)"},
+        {"# note\0\n"s, R"(script line 1: embedded NUL byte: # note\0)"},
+    };
+    for (const Case& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(parseScript(c.text, script, &error)) << c.error;
+        EXPECT_EQ(error.substr(0, std::strlen(c.error)), c.error);
+    }
+
+    // The bounds themselves are taken, the largest Single as the trace writes it included.
     Script script;
     std::string error;
-    EXPECT_FALSE(parseScript("select 1\nsend 0 256\n", script, &error));
-    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
-    EXPECT_FALSE(parseScript("jump 3\n", script, &error));
-    EXPECT_NE(error.find("unknown directive"), std::string::npos) << error;
+    ASSERT_TRUE(parseScript("select -2147483648\nack 0x7FFFFFFF\nvarid x -32768\nabort-value 32767\n"
+                            "abort-after 2147483647\nlocal 3.4028235e38\nlocal -inf\nvalue v VT_R4 3.4028235e38\n"
+                            "value w 1.7976931348623157e308\nmore 0 255\n",
+                            script, &error))
+        << error;
+    EXPECT_EQ(script.selections.front(), std::numeric_limits<long>::min());
+    EXPECT_EQ(script.acknowledgements.front(), 0x7FFFFFFFL);
+    EXPECT_EQ(script.varIds[L"x"], -32768);
+    EXPECT_EQ(script.abortValue, 32767);
+    EXPECT_EQ(script.abortAfter, 2147483647);
+    EXPECT_EQ(script.localValues.front(), std::numeric_limits<float>::max());
+    EXPECT_EQ(script.variables[L"v"].str(), "VT_R4 3.4028235e+38");
+    EXPECT_EQ(script.variables[L"w"].str(), "VT_R8 1.7976931348623157e+308");
+}
+
+TEST_F(HostTest, ATableTheContextLetsGoOfIsForgottenByTheTrace) {
+    // Two keyed collections of the component: the trace knows them by address only.
+    HostSetup host = HostSetup::create();
+    ASSERT_EQ(host.status, S_OK);
+    IKeyedCollection* a = nullptr;
+    IKeyedCollection* b = nullptr;
+    ASSERT_EQ(host.dataModel->GetCompilerAttrs(&a), S_OK);
+    ASSERT_EQ(host.dataModel->GetCompilerAttrs(&b), S_OK);
+    Held<MethodContextObj> keeping = make<MethodContextObj>(), latest = make<MethodContextObj>();
+    latest->keepEveryTable = false;
+
+    // A context that keeps every table: a table handed over again is the one already numbered.
+    trace().clear();
+    for (IKeyedCollection* t : {a, b, a}) keeping->SetLocalVariables(&t);
+    EXPECT_THAT(trace().lines(), ElementsAre("#1 IMethodContext.SetLocalVariables(#2)",
+                                             "#1 IMethodContext.SetLocalVariables(#3)",
+                                             "#1 IMethodContext.SetLocalVariables(#2)"));
+    keeping->tables.clear();
+
+    // A context that keeps only the latest lets go of the one before: what comes later at its
+    // address (here the same table) gets a new number; the table it still holds keeps its own.
+    trace().clear();
+    for (IKeyedCollection* t : {a, b, a, a, b}) latest->SetLocalVariables(&t);
+    EXPECT_THAT(trace().lines(), ElementsAre("#1 IMethodContext.SetLocalVariables(#2)",
+                                             "#1 IMethodContext.SetLocalVariables(#3)",
+                                             "#1 IMethodContext.SetLocalVariables(#4)",
+                                             "#1 IMethodContext.SetLocalVariables(#4)",
+                                             "#1 IMethodContext.SetLocalVariables(#5)"));
+
+    // The trace took no reference of its own: once the context lets go, ours are the last.
+    latest->tables.clear();
+    EXPECT_EQ(a->Release(), 0u);
+    EXPECT_EQ(b->Release(), 0u);
 }
 
 TEST_F(HostTest, AbortMethodsAreListedInRegistrationOrder) {

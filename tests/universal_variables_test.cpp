@@ -255,12 +255,12 @@ TEST_F(UniversalVariablesTest, WriteProtectCopiesTheDescriptionsOfWriteProtectCo
     EXPECT_THAT(std::vector<std::string>(first + 1, first + 16),
                 ElementsAre("new EnumValue -> #4", "#4 IEnumValue.SetValue(0)", "new ItemRef -> #5",
                             R"(#5 IItemRef.Init("write_protect_code", 0))", "#6 IDDKernel.GetVariable(#5) -> #7",
-                            "#7 IVarAttrs.GetItem() -> #8", "#8 IDDItem.GetVarAttrs() -> #7",
-                            "#7 IVarAttrs.GetType() -> #9", "#9 IVarType.FindEnum(0) -> #10",
-                            R"(#10 IEnumValue.GetDescription() -> "No|fr|Non|de|Nein|kt|.b.No.e.")",
+                            "#7 IVarAttrs.GetItem() -> #8", "#8 IDDItem.GetVarAttrs() -> #9",
+                            "#9 IVarAttrs.GetType() -> #10", "#10 IVarType.FindEnum(0) -> #11",
+                            R"(#11 IEnumValue.GetDescription() -> "No|fr|Non|de|Nein|kt|.b.No.e.")",
                             R"(#4 IEnumValue.SetDescription("No|fr|Non|de|Nein|kt|.b.No.e."))",
                             R"(#4 IEnumValue.SetHelp(""))", "#1 IVarAttrs.GetType() -> #3",
-                            "#3 IVarType.AddEnum(0, #4)", "new EnumValue -> #11"));
+                            "#3 IVarType.AddEnum(0, #4)", "new EnumValue -> #12"));
 }
 
 TEST_F(UniversalVariablesTest, WriteProtectShowsWhatTheHostHoldsAtEachBuild) {

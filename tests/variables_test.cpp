@@ -934,7 +934,7 @@ TEST_F(VariablesTest, CopyWithAMissingRowFails) {
     // brevolant_model_code has no row 7.
     trace().clear();
     EXPECT_EQ(copyStatus(host_.kernel.get(), L"brevolant_model_code", 7), E_POINTER);
-    EXPECT_EQ(trace().lines().back(), "#5 IVarType.FindEnum(7) -> null");
+    EXPECT_EQ(trace().lines().back(), "#6 IVarType.FindEnum(7) -> null");
     EXPECT_EQ(outstanding(), 0) << accountReport();
     // A kernel that cannot ask the component leaves the source empty: no row for anything.
     host_.kernel->attach(nullptr, nullptr);

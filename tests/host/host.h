@@ -22,7 +22,8 @@
 // MethodAttrsObj, ArrayAttrsObj, CollectionAttrsObj, UnitRelationObj, RefreshRelationObj,
 // WriteAsOneRelationObj, EditDisplayAttrsObj) share AttrsCore: the item reference SetItemRef gave,
 // and their host item (ItemObj, IDDItem), linked both ways (GetItem, GetItemRef, GetVarAttrs, ...);
-// an array's item gives an array view of its own (ArrayViewObj) over the same array.
+// an array's item gives an array view of its own (ArrayViewObj) over the same array, a variable's
+// item a variable view of its own (VarViewObj) over the same variable.
 //
 // The component model (kernel.h): ComponentModelObj with its item list (ItemListObj: Add records,
 // Find looks up a registered item by name and kind), diagnostics (DiagnosticsObj::messages) and

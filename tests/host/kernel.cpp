@@ -110,6 +110,7 @@ AttrsCore* attrsOf(IUnknown* p) {
     HostObject* h = findHost(p);
     if (auto* item = dynamic_cast<ItemObj*>(h)) return item->attrs();
     if (auto* view = dynamic_cast<ArrayViewObj*>(h)) return view->array();
+    if (auto* view = dynamic_cast<VarViewObj*>(h)) return view->variable();
     return dynamic_cast<AttrsCore*>(h);
 }
 

@@ -64,8 +64,8 @@ public:
 
 // A new, empty attribute object of an item kind (null for an unknown kind).
 Held<IDispatch> makeAttrsOfKind(long kind);
-// The attribute object behind an interface pointer to it, to its item or to its array view (null
-// for other objects).
+// The attribute object behind an interface pointer to it, to its item or to its array or variable
+// view (null for other objects).
 AttrsCore* attrsOf(IUnknown* p);
 
 // Asks the component to fill `attrs` as the item `name`, through the Compute operation of the

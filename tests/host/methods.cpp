@@ -3,7 +3,9 @@
 #include "tests/host/methods.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace hosttest {
@@ -142,6 +144,19 @@ T next(std::deque<T>& queue, T fallback) {
 
 std::wstring str(BSTR s) {
     return text(s).value_or(L"");
+}
+
+// Whether two interface pointers lead to one object (COM identity); false where either is null.
+bool sameObject(IUnknown* a, IUnknown* b) {
+    if (!a || !b) return false;
+    if (a == b) return true;
+    IUnknown* ia = nullptr;
+    IUnknown* ib = nullptr;
+    bool same = SUCCEEDED(a->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&ia))) &&
+                SUCCEEDED(b->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&ib))) && ia == ib;
+    if (ia) ia->Release();
+    if (ib) ib->Release();
+    return same;
 }
 
 }  // namespace
@@ -370,8 +385,14 @@ HRESULT MethodContextObj::SetLocalVariables(IKeyedCollection** table) {
         this, "IMethodContext.SetLocalVariables",
         [&]() -> HRESULT {
             if (!table) return E_POINTER;
-            if (!keepEveryTable) tables.clear();
-            tables.push_back(Held<IKeyedCollection>(*table));
+            Held<IKeyedCollection> given(*table);
+            if (!keepEveryTable) {
+                // The tables let go of here are the component's to reuse: the trace forgets them.
+                for (auto& t : tables)
+                    if (!sameObject(t.get(), given.get())) trace().released(t.get());
+                tables.clear();
+            }
+            tables.push_back(std::move(given));
             return S_OK;
         },
         table);
@@ -401,12 +422,27 @@ std::wstring localizedSection(std::wstring_view s, std::string_view language) {
 
 namespace {
 
-bool number(const std::string& w, long& out) {
+// How a word reads as a number of a directive.
+enum class Reading { ok, notNumber, outOfRange };
+
+// A whole word as an integer (decimal or 0x hex) within [lo, hi].
+Reading integer(const std::string& w, long long lo, long long hi, long long& out) {
+    if (w.empty()) return Reading::notNumber;
+    errno = 0;
     char* end = nullptr;
-    long v = std::strtol(w.c_str(), &end, 0);
-    if (w.empty() || *end) return false;
+    long long v = std::strtoll(w.c_str(), &end, 0);
+    if (*end) return Reading::notNumber;
+    if (errno == ERANGE || v < lo || v > hi) return Reading::outOfRange;
     out = v;
-    return true;
+    return Reading::ok;
+}
+
+// A word that failed to read as a real number of its type: a number all the same (then out of
+// range) or not.
+Reading realFailure(const std::string& w) {
+    char* end = nullptr;
+    std::strtod(w.c_str(), &end);
+    return !w.empty() && !*end ? Reading::outOfRange : Reading::notNumber;
 }
 
 // The text of a line after its first n words.
@@ -421,14 +457,20 @@ std::string_view afterWords(std::string_view line, int n) {
     return line.substr(at);
 }
 
-bool bytes(const std::vector<std::string>& words, size_t from, size_t to, std::vector<unsigned char>& out) {
-    for (size_t i = from; i < to && i < words.size(); ++i) {
-        long b;
-        if (!number(words[i], b) || b < 0 || b > 255) return false;
-        out.push_back(static_cast<unsigned char>(b));
+// A line as an error message shows it: a NUL byte as \0.
+std::string shown(const std::string& line) {
+    std::string s;
+    for (char c : line) {
+        if (c == '\0')
+            s += "\\0";
+        else
+            s += c;
     }
-    return true;
+    return s;
 }
+
+constexpr long long kLongMin = std::numeric_limits<long>::min(), kLongMax = std::numeric_limits<long>::max();
+constexpr long long kShortMin = std::numeric_limits<short>::min(), kShortMax = std::numeric_limits<short>::max();
 
 }  // namespace
 
@@ -436,12 +478,36 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error) {
     std::istringstream in{std::string(textIn)};
     std::string line;
     int lineNo = 0;
-    auto fail = [&](const char* why) {
-        if (error) *error = std::string("script line ") + std::to_string(lineNo) + ": " + why + ": " + line;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = std::string("script line ") + std::to_string(lineNo) + ": " + why + ": " + shown(line);
         return false;
+    };
+    // Why a word is not what its directive takes.
+    std::string why;
+    auto explain = [&](Reading r, long long lo, long long hi) {
+        why = r == Reading::outOfRange
+                  ? "number out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")"
+                  : std::string("not a number");
+        return false;
+    };
+    auto integerIn = [&](const std::string& w, long long lo, long long hi, long& out) {
+        long long v = 0;
+        Reading r = integer(w, lo, hi, v);
+        if (r != Reading::ok) return explain(r, lo, hi);
+        out = static_cast<long>(v);
+        return true;
+    };
+    auto bytes = [&](const std::vector<std::string>& words, size_t from, size_t to, std::vector<unsigned char>& out) {
+        for (size_t i = from; i < to && i < words.size(); ++i) {
+            long b = 0;
+            if (!integerIn(words[i], 0, 255, b)) return false;
+            out.push_back(static_cast<unsigned char>(b));
+        }
+        return true;
     };
     while (std::getline(in, line)) {
         ++lineNo;
+        if (line.find('\0') != std::string::npos) return fail("embedded NUL byte");
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
         std::vector<std::string> w;
@@ -453,28 +519,34 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error) {
         if (d == "language" && w.size() == 2) {
             script.language = w[1] == "default" ? "" : w[1];
         } else if ((d == "select" || d == "ack" || d == "devvalue" || d == "command") && w.size() == 2) {
-            if (!number(w[1], n)) return fail("not a number");
+            if (!integerIn(w[1], kLongMin, kLongMax, n)) return fail(why);
             (d == "select" ? script.selections
              : d == "ack"  ? script.acknowledgements
              : d == "devvalue" ? script.devValues
                            : script.commandResults)
                 .push_back(n);
         } else if (d == "local" && w.size() == 2) {
-            if (!readReal(w[1], x)) return fail("not a number");
-            script.localValues.push_back(static_cast<float>(x));
+            float f = 0;
+            if (!readSingle(w[1], f))
+                return fail(realFailure(w[1]) == Reading::outOfRange ? "number out of range (a Single)"
+                                                                     : "not a number");
+            script.localValues.push_back(f);
         } else if (d == "send" && w.size() >= 2) {
             Script::Send s;
-            if (!number(w[1], s.result) || !bytes(w, 2, w.size(), s.status)) return fail("bad number or byte");
+            if (!integerIn(w[1], kLongMin, kLongMax, s.result) || !bytes(w, 2, w.size(), s.status)) return fail(why);
             script.sends.push_back(s);
         } else if (d == "more" && w.size() >= 2 && w.size() <= 8) {
             Script::More m;
-            if (!number(w[1], m.result) || !bytes(w, 2, 3, m.status) || !bytes(w, 3, w.size(), m.more))
-                return fail("bad number or byte");
+            if (!integerIn(w[1], kLongMin, kLongMax, m.result) || !bytes(w, 2, 3, m.status) ||
+                !bytes(w, 3, w.size(), m.more))
+                return fail(why);
             script.moreStatus.push_back(m);
         } else if (d == "value" && w.size() >= 3) {
             Var v;
             if (w.size() == 3 && readReal(w[2], x))
                 v = Var::r8(x);
+            else if (w.size() == 3 && realFailure(w[2]) == Reading::outOfRange)
+                return fail("number out of range (a Double)");
             else if (!readVariant(afterWords(line, 2), v))
                 return fail("not a value");
             std::wstring name = widen(w[1]);
@@ -485,13 +557,13 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error) {
             script.variables.erase(name);
             script.missing.insert(name);
         } else if (d == "varid" && w.size() == 3) {
-            if (!number(w[2], n)) return fail("not a number");
+            if (!integerIn(w[2], kShortMin, kShortMax, n)) return fail(why);
             script.varIds[widen(w[1])] = static_cast<short>(n);
         } else if (d == "abort-after" && w.size() == 2) {
-            if (!number(w[1], n) || n < 0) return fail("not a count");
+            if (!integerIn(w[1], 0, std::numeric_limits<int>::max(), n)) return fail(why);
             script.abortAfter = static_cast<int>(n);
         } else if (d == "abort-value" && w.size() == 2) {
-            if (!number(w[1], n)) return fail("not a number");
+            if (!integerIn(w[1], kShortMin, kShortMax, n)) return fail(why);
             script.abortValue = static_cast<short>(n);
         } else if (d == "aborted" && w.size() == 1) {
             script.aborted = true;

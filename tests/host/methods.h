@@ -102,7 +102,11 @@ struct Script {
     bool aborted = false;
     std::vector<std::wstring> abortMethods;
 };
-// Parses the text format; false with a message naming the line on an error.
+// Parses the text format; false with a message naming the line on an error: an unknown directive,
+// a word that is no number, a number out of its directive's range (never clamped: select, ack,
+// devvalue, command and the results of send and more a Long, varid and abort-value an Integer,
+// abort-after 0 to the largest Long, bytes 0 to 255, local a Single, value a Double or its variant
+// type), or a NUL byte anywhere in the line.
 bool parseScript(std::string_view text, Script& script, std::string* error);
 
 // The abort-method list GetAbortMethods hands out: a snapshot, enumerable through
@@ -125,7 +129,9 @@ public:
     Script script;
 
     std::vector<Held<IKeyedCollection>> tables;  // every SetLocalVariables table, in order
-    bool keepEveryTable = true;  // false: only the latest one (a long run needs no memory for the others)
+    // false: only the latest one (a long run needs no memory for the others); the trace forgets the
+    // tables let go of (Trace::released), so a new table at the address of one gets a new number.
+    bool keepEveryTable = true;
     std::vector<Held<IItemRef>> abortMethods;     // registered abort methods (ItemRef, KIND_METHOD)
     std::vector<std::wstring> abortMethodNames() const;
     bool aborted = false;

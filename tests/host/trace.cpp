@@ -51,6 +51,17 @@ int Trace::id(IUnknown* p) {
     return next_;
 }
 
+void Trace::released(IUnknown* p) {
+    if (!p || ids_.empty() || findHost(p)) return;
+    IUnknown* identity = nullptr;
+    if (SUCCEEDED(p->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity))) && identity) {
+        ids_.erase({2, reinterpret_cast<std::uintptr_t>(identity)});
+        identity->Release();
+    } else {
+        ids_.erase({2, reinterpret_cast<std::uintptr_t>(p)});
+    }
+}
+
 std::string Trace::ref(IUnknown* p) {
     if (!p) return "null";
     std::string s = "#";

@@ -69,6 +69,11 @@ public:
     std::string ref(IUnknown* p);
     // A host object has gone: its number is kept no longer (and never given again).
     void forget(std::uint64_t serial) { ids_.erase({1, static_cast<std::uintptr_t>(serial)}); }
+    // The host lets go of an object of the component (p, still alive): its number is kept no
+    // longer. The component's objects are known by address only, and the trace holds no reference
+    // to them (that would change the component's accounting), so without this an object the
+    // component makes later at the same address would show the old number.
+    void released(IUnknown* p);
 
     // While one exists, nothing is recorded or counted.
     class Suspend {

@@ -3,6 +3,7 @@
 #include "tests/host/values.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -323,7 +324,21 @@ bool readReal(std::string_view w, double& out) {
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
     if (s.empty() || *end) return false;
+    // strtod gives an infinity for a finite number too large for a Double: refused, not clamped.
+    if (std::isinf(v)) {
+        std::string_view word = w.substr(w[0] == '-' || w[0] == '+' ? 1 : 0);
+        if (word.size() < 3 || std::tolower(static_cast<unsigned char>(word[0])) != 'i') return false;
+    }
     out = v;
+    return true;
+}
+
+bool readSingle(std::string_view w, float& out) {
+    double x = 0;
+    if (!readReal(w, x)) return false;
+    float f = static_cast<float>(x);
+    if (std::isinf(f) && !std::isinf(x)) return false;  // rounds beyond the largest Single
+    out = f;
     return true;
 }
 
@@ -348,9 +363,9 @@ bool readVariant(std::string_view text, Var& out) {
     } else if (type == "VT_UI1" && readInteger(value, 0, 255, n)) {
         r.vt = VT_UI1;
         r.bVal = static_cast<BYTE>(n);
-    } else if (type == "VT_R4" && readReal(value, x)) {
+    } else if (float f = 0; type == "VT_R4" && readSingle(value, f)) {
         r.vt = VT_R4;
-        r.fltVal = static_cast<float>(x);
+        r.fltVal = f;
     } else if (type == "VT_R8" && readReal(value, x)) {
         r.vt = VT_R8;
         r.dblVal = x;

@@ -45,8 +45,11 @@ std::string variantText(const VARIANT& v);
 std::string vtName(VARTYPE vt);
 
 // Reads a whole word as a real number (strtod's forms: 1.5, -2e3, 0x1p4, inf, nan); false for
-// an empty word or text after the number.
+// an empty word, text after the number or a finite number too large for a Double (1e999).
 bool readReal(std::string_view word, double& out);
+// The same as a Single: also false for a finite number too large for a Single (1e39), which would
+// round to an infinity.
+bool readSingle(std::string_view word, float& out);
 
 class Var;
 // Reads a value written as the trace writes it: VT_I2 -1, VT_I4 16, VT_UI1 3, VT_R4 0.5, VT_R8 16.5,

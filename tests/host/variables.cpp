@@ -27,59 +27,73 @@ Var ValueReads::take() {
 
 // ---- VarAttrs ----
 
-VarAttrsObj::VarAttrsObj() : classFlags(make<ClassFlagsObj>()), type(make<VarTypeObj>()) {}
+VarAttrsObj::VarAttrsObj()
+    : classFlags(make<ClassFlagsObj>()), type(make<VarTypeObj>()), view_(std::make_unique<VarViewObj>(this)) {
+    adoptPart(view_.get());
+}
+
+VarAttrsObj::~VarAttrsObj() = default;
+
+IDispatch* VarAttrsObj::varView() {
+    return view_.get();
+}
+
+void VarAttrsObj::registerAll() {
+    AttrsObj::registerAll();
+    view_->registerAll();
+}
 
 VarTypeObj* VarAttrsObj::typeObj() const {
     return hostCast<VarTypeObj>(type.get());
 }
 
-HRESULT VarAttrsObj::GetClassFlags(IClassFlags** result) {
-    return call(this, "IVarAttrs.GetClassFlags", [&] { return give(result, classFlags); }, out(result));
+HRESULT VarAttrsObj::getClassFlags(HostObject* self, IClassFlags** result) {
+    return call(self, "IVarAttrs.GetClassFlags", [&] { return give(result, classFlags); }, out(result));
 }
 
-HRESULT VarAttrsObj::SetConstantUnit(BSTR unit) {
-    return call(this, "IVarAttrs.SetConstantUnit", [&] { constantUnit = text(unit); }, unit);
+HRESULT VarAttrsObj::setConstantUnit(HostObject* self, BSTR unit) {
+    return call(self, "IVarAttrs.SetConstantUnit", [&] { constantUnit = text(unit); }, unit);
 }
 
-HRESULT VarAttrsObj::SetHelp(BSTR s) {
-    return call(this, "IVarAttrs.SetHelp", [&] { help = text(s); }, s);
+HRESULT VarAttrsObj::setHelp(HostObject* self, BSTR s) {
+    return call(self, "IVarAttrs.SetHelp", [&] { help = text(s); }, s);
 }
 
-HRESULT VarAttrsObj::SetLabel(BSTR s) {
-    return call(this, "IVarAttrs.SetLabel", [&] { label = text(s); }, s);
+HRESULT VarAttrsObj::setLabel(HostObject* self, BSTR s) {
+    return call(self, "IVarAttrs.SetLabel", [&] { label = text(s); }, s);
 }
 
-HRESULT VarAttrsObj::SetEditActions(IItemRefList* actions) {
-    return call(this, "IVarAttrs.SetEditActions", [&] { editActions = Held<IItemRefList>(actions); }, actions);
+HRESULT VarAttrsObj::setEditActions(HostObject* self, IItemRefList* actions) {
+    return call(self, "IVarAttrs.SetEditActions", [&] { editActions = Held<IItemRefList>(actions); }, actions);
 }
 
-HRESULT VarAttrsObj::GetType(IVarType** result) {
-    return call(this, "IVarAttrs.GetType", [&] { return give(result, type); }, out(result));
+HRESULT VarAttrsObj::getType(HostObject* self, IVarType** result) {
+    return call(self, "IVarAttrs.GetType", [&] { return give(result, type); }, out(result));
 }
 
-HRESULT VarAttrsObj::SetType(IVarType* t) {
-    return call(this, "IVarAttrs.SetType", [&] { type = Held<IVarType>(t); }, t);
+HRESULT VarAttrsObj::setType(HostObject* self, IVarType* t) {
+    return call(self, "IVarAttrs.SetType", [&] { type = Held<IVarType>(t); }, t);
 }
 
-HRESULT VarAttrsObj::SetValidity(VARIANT_BOOL valid) {
-    return call(this, "IVarAttrs.SetValidity", [&] { validity = valid; }, Bool{valid});
+HRESULT VarAttrsObj::setValidity(HostObject* self, VARIANT_BOOL valid) {
+    return call(self, "IVarAttrs.SetValidity", [&] { validity = valid; }, Bool{valid});
 }
 
-HRESULT VarAttrsObj::SetHandling(long* index, VARIANT_BOOL v) {
-    return call(this, "IVarAttrs.SetHandling", [&] { return setFlag(handling, index, v); }, index, Bool{v});
+HRESULT VarAttrsObj::setHandling(HostObject* self, long* index, VARIANT_BOOL v) {
+    return call(self, "IVarAttrs.SetHandling", [&] { return setFlag(handling, index, v); }, index, Bool{v});
 }
 
-HRESULT VarAttrsObj::SetItemRef(IItemRef** ref) {
-    return setItemRefOp("IVarAttrs.SetItemRef", ref);
+HRESULT VarAttrsObj::setItemRef(HostObject* self, IItemRef** ref) {
+    return setItemRefOp("IVarAttrs.SetItemRef", ref, self);
 }
 
-HRESULT VarAttrsObj::GetItem(IDispatch** result) {
-    return getItemOp("IVarAttrs.GetItem", result);
+HRESULT VarAttrsObj::getItem(HostObject* self, IDispatch** result) {
+    return getItemOp("IVarAttrs.GetItem", result, self);
 }
 
-HRESULT VarAttrsObj::GetValue(VARIANT* result) {
+HRESULT VarAttrsObj::getValue(HostObject* self, VARIANT* result) {
     return call(
-        this, "IVarAttrs.GetValue",
+        self, "IVarAttrs.GetValue",
         [&]() -> HRESULT {
             if (!result) return E_POINTER;
             VariantInit(result);

@@ -32,12 +32,17 @@ public:
     HRESULT STDMETHODCALLTYPE SetFlag(long* index, VARIANT_BOOL value) override;
 };
 
-// Class VarAttrs. It holds a class-flag set and a type object from its creation.
+class VarViewObj;
+
+// Class VarAttrs. It holds a class-flag set and a type object from its creation. Its item's
+// GetVarAttrs gives the variable view, an object of its own (see VarViewObj).
 class VarAttrsObj final : public AttrsObj<IVarAttrs, KIND_VARIABLE> {
 public:
     VarAttrsObj();
+    ~VarAttrsObj() override;
     const char* className() const override { return "VarAttrs"; }
-    IDispatch* varView() override { return this; }
+    IDispatch* varView() override;
+    void registerAll() override;
 
     Held<ClassFlagsObj> classFlags;
     Text help, label, constantUnit;  // null until set
@@ -50,18 +55,71 @@ public:
 
     VarTypeObj* typeObj() const;
 
-    HRESULT STDMETHODCALLTYPE GetClassFlags(IClassFlags** result) override;
-    HRESULT STDMETHODCALLTYPE SetConstantUnit(BSTR unit) override;
-    HRESULT STDMETHODCALLTYPE SetHelp(BSTR text) override;
-    HRESULT STDMETHODCALLTYPE SetLabel(BSTR text) override;
-    HRESULT STDMETHODCALLTYPE SetEditActions(IItemRefList* actions) override;
-    HRESULT STDMETHODCALLTYPE GetType(IVarType** result) override;
-    HRESULT STDMETHODCALLTYPE SetType(IVarType* type) override;
-    HRESULT STDMETHODCALLTYPE SetValidity(VARIANT_BOOL valid) override;
-    HRESULT STDMETHODCALLTYPE SetHandling(long* index, VARIANT_BOOL value) override;
-    HRESULT STDMETHODCALLTYPE SetItemRef(IItemRef** ref) override;
-    HRESULT STDMETHODCALLTYPE GetItem(IDispatch** result) override;
-    HRESULT STDMETHODCALLTYPE GetValue(VARIANT* result) override;
+    HRESULT STDMETHODCALLTYPE GetClassFlags(IClassFlags** result) override { return getClassFlags(this, result); }
+    HRESULT STDMETHODCALLTYPE SetConstantUnit(BSTR unit) override { return setConstantUnit(this, unit); }
+    HRESULT STDMETHODCALLTYPE SetHelp(BSTR text) override { return setHelp(this, text); }
+    HRESULT STDMETHODCALLTYPE SetLabel(BSTR text) override { return setLabel(this, text); }
+    HRESULT STDMETHODCALLTYPE SetEditActions(IItemRefList* actions) override { return setEditActions(this, actions); }
+    HRESULT STDMETHODCALLTYPE GetType(IVarType** result) override { return getType(this, result); }
+    HRESULT STDMETHODCALLTYPE SetType(IVarType* type) override { return setType(this, type); }
+    HRESULT STDMETHODCALLTYPE SetValidity(VARIANT_BOOL valid) override { return setValidity(this, valid); }
+    HRESULT STDMETHODCALLTYPE SetHandling(long* index, VARIANT_BOOL value) override {
+        return setHandling(this, index, value);
+    }
+    HRESULT STDMETHODCALLTYPE SetItemRef(IItemRef** ref) override { return setItemRef(this, ref); }
+    HRESULT STDMETHODCALLTYPE GetItem(IDispatch** result) override { return getItem(this, result); }
+    HRESULT STDMETHODCALLTYPE GetValue(VARIANT* result) override { return getValue(this, result); }
+
+    // The operations above, recorded as calls on `self` (this object or its view).
+    HRESULT getClassFlags(HostObject* self, IClassFlags** result);
+    HRESULT setConstantUnit(HostObject* self, BSTR unit);
+    HRESULT setHelp(HostObject* self, BSTR text);
+    HRESULT setLabel(HostObject* self, BSTR text);
+    HRESULT setEditActions(HostObject* self, IItemRefList* actions);
+    HRESULT getType(HostObject* self, IVarType** result);
+    HRESULT setType(HostObject* self, IVarType* type);
+    HRESULT setValidity(HostObject* self, VARIANT_BOOL valid);
+    HRESULT setHandling(HostObject* self, long* index, VARIANT_BOOL value);
+    HRESULT setItemRef(HostObject* self, IItemRef** ref);
+    HRESULT getItem(HostObject* self, IDispatch** result);
+    HRESULT getValue(HostObject* self, VARIANT* result);
+
+private:
+    std::unique_ptr<VarViewObj> view_;
+};
+
+// The variable view of a variable: what the variable's item gives from IDDItem.GetVarAttrs. It is
+// an object of its own, so that a trace shows whether a caller goes on with the view or with the
+// attribute object the kernel's GetVariable gave; its operations act on that attribute object (the
+// same texts, flags, type object, value reads, item and reference). Part of the attribute object:
+// the two live as long as either has a reference.
+class VarViewObj final : public HostDual<IVarAttrs> {
+public:
+    explicit VarViewObj(VarAttrsObj* variable) : variable_(variable) {}
+    const char* className() const override { return "VarView"; }
+    VarAttrsObj* variable() const { return variable_; }
+
+    HRESULT STDMETHODCALLTYPE GetClassFlags(IClassFlags** result) override {
+        return variable_->getClassFlags(this, result);
+    }
+    HRESULT STDMETHODCALLTYPE SetConstantUnit(BSTR unit) override { return variable_->setConstantUnit(this, unit); }
+    HRESULT STDMETHODCALLTYPE SetHelp(BSTR text) override { return variable_->setHelp(this, text); }
+    HRESULT STDMETHODCALLTYPE SetLabel(BSTR text) override { return variable_->setLabel(this, text); }
+    HRESULT STDMETHODCALLTYPE SetEditActions(IItemRefList* actions) override {
+        return variable_->setEditActions(this, actions);
+    }
+    HRESULT STDMETHODCALLTYPE GetType(IVarType** result) override { return variable_->getType(this, result); }
+    HRESULT STDMETHODCALLTYPE SetType(IVarType* type) override { return variable_->setType(this, type); }
+    HRESULT STDMETHODCALLTYPE SetValidity(VARIANT_BOOL valid) override { return variable_->setValidity(this, valid); }
+    HRESULT STDMETHODCALLTYPE SetHandling(long* index, VARIANT_BOOL value) override {
+        return variable_->setHandling(this, index, value);
+    }
+    HRESULT STDMETHODCALLTYPE SetItemRef(IItemRef** ref) override { return variable_->setItemRef(this, ref); }
+    HRESULT STDMETHODCALLTYPE GetItem(IDispatch** result) override { return variable_->getItem(this, result); }
+    HRESULT STDMETHODCALLTYPE GetValue(VARIANT* result) override { return variable_->getValue(this, result); }
+
+private:
+    VarAttrsObj* variable_;
 };
 
 class EnumValueObj;

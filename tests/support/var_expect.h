@@ -121,17 +121,17 @@ public:
         onType("IVarType.SetArithmeticOption(0)");
         for (const Step& s : steps) onType(s.line);
     }
-    // The copy into the enumerator or bit enumerator `into`; returns nothing, the
-    // text being what the source holds (`text`).
+    // The copy of the source's enumerator text (`text`, what the source holds). The type is read
+    // from the view that the source's item gives, not from the object GetVariable gave.
     void copy(const std::wstring& source, long value, const std::wstring& text) {
-        std::string ref = fresh("ref"), var = fresh("srcvar"), item = fresh("srcitem"), type = fresh("srctype"),
-                    found = fresh("found");
+        std::string ref = fresh("ref"), var = fresh("srcvar"), item = fresh("srcitem"), view = fresh("srcview"),
+                    type = fresh("srctype"), found = fresh("found");
         add("new ItemRef -> " + ref);
         add(ref + " IItemRef.Init(" + quote(source) + ", 0)");
         add("$kernel IDDKernel.GetVariable(" + ref + ") -> " + var);
         add(var + " IVarAttrs.GetItem() -> " + item);
-        add(item + " IDDItem.GetVarAttrs() -> " + var);
-        add(var + " IVarAttrs.GetType() -> " + type);
+        add(item + " IDDItem.GetVarAttrs() -> " + view);
+        add(view + " IVarAttrs.GetType() -> " + type);
         add(type + " IVarType.FindEnum(" + std::to_string(value) + ") -> " + found);
         add(found + " IEnumValue.GetDescription() -> " + quote(text));
     }
