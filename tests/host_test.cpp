@@ -910,11 +910,12 @@ TEST_F(HostTest, ScriptErrorsNameTheLine) {
     std::string error;
     ASSERT_TRUE(parseScript("select -2147483648\nack 0x7FFFFFFF\nvarid x -32768\nabort-value 32767\n"
                             "abort-after 2147483647\nlocal 3.4028235e38\nlocal -inf\nvalue v VT_R4 3.4028235e38\n"
-                            "value w 1.7976931348623157e308\nmore 0 255\n",
+                            "value w 1.7976931348623157e308\nmore 0 255\ndevvalue 010\n",
                             script, &error))
         << error;
     EXPECT_EQ(script.selections.front(), std::numeric_limits<long>::min());
     EXPECT_EQ(script.acknowledgements.front(), 0x7FFFFFFFL);
+    EXPECT_EQ(script.devValues.front(), 10) << "decimal, whatever its leading zeros";
     EXPECT_EQ(script.varIds[L"x"], -32768);
     EXPECT_EQ(script.abortValue, 32767);
     EXPECT_EQ(script.abortAfter, 2147483647);

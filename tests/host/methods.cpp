@@ -430,7 +430,10 @@ Reading integer(const std::string& w, long long lo, long long hi, long long& out
     if (w.empty()) return Reading::notNumber;
     errno = 0;
     char* end = nullptr;
-    long long v = std::strtoll(w.c_str(), &end, 0);
+    // "0x" marks hex; anything else is decimal, a leading zero included.
+    size_t sign = (w[0] == '-' || w[0] == '+') ? 1 : 0;
+    bool hex = w.size() > sign + 1 && w[sign] == '0' && (w[sign + 1] == 'x' || w[sign + 1] == 'X');
+    long long v = std::strtoll(w.c_str(), &end, hex ? 16 : 10);
     if (*end) return Reading::notNumber;
     if (errno == ERANGE || v < lo || v > hi) return Reading::outOfRange;
     out = v;
