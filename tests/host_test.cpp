@@ -341,6 +341,17 @@ TEST_F(HostTest, AReleaseTooManyShowsInTheCountInsteadOfFreeingAHeldObject) {
     attrs.get()->AddRef();
 }
 
+TEST_F(HostTest, AGoneObjectsSerialFindsNothingWhenANewObjectTakesItsPlace) {
+    Held<ItemRefObj> first = makeItemRef(L"a", KIND_VARIABLE);
+    std::uint64_t gone = first->serial();
+    first.reset();
+    Held<ItemRefObj> next = makeItemRef(L"b", KIND_VARIABLE);
+    ASSERT_EQ(next->serial() >> 32, gone >> 32);  // the registry place the first one left
+    EXPECT_NE(next->serial(), gone);
+    EXPECT_EQ(findHostBySerial(gone), nullptr);
+    EXPECT_EQ(findHostBySerial(next->serial()), static_cast<HostObject*>(next.get()));
+}
+
 // A stand-in operation with three host calls that passes every failure on. With `leak` it keeps
 // its type object when SetTypeCode fails, as a faulty component would (kept in `leaked`).
 IVarType* leaked = nullptr;

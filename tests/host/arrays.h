@@ -81,6 +81,7 @@ public:
     explicit ArrayViewObj(ArrayAttrsObj* array) : array_(array) {}
     const char* className() const override { return "ArrayView"; }
     ArrayAttrsObj* array() const { return array_; }
+    AttrsCore* attrsCore() override { return array_; }
     HRESULT STDMETHODCALLTYPE SetLabel(BSTR label) override { return array_->setLabel(this, label); }
     HRESULT STDMETHODCALLTYPE SetHelp(BSTR help) override { return array_->setHelp(this, help); }
     HRESULT STDMETHODCALLTYPE GetElements(IArrayElementList** result) override {

@@ -104,6 +104,7 @@ public:
     explicit ItemObj(AttrsCore* attrs) : attrs_(attrs) {}
     const char* className() const override { return "Item"; }
     AttrsCore* attrs() const { return attrs_; }
+    AttrsCore* attrsCore() override { return attrs_; }
 
     HRESULT STDMETHODCALLTYPE GetItemRef(IItemRef** result) override;
     HRESULT STDMETHODCALLTYPE GetVarAttrs(IDispatch** result) override;
@@ -154,6 +155,7 @@ public:
     }
     long kind() const override { return K; }
     HostObject& hostObject() override { return *this; }
+    AttrsCore* attrsCore() override { return this; }
     IDispatch* attrsInterface() override { return static_cast<Itf*>(this); }
     void registerAll() override {
         HostObject::registerAll();

@@ -108,10 +108,7 @@ Held<IDispatch> makeAttrsOfKind(long kind) {
 
 AttrsCore* attrsOf(IUnknown* p) {
     HostObject* h = findHost(p);
-    if (auto* item = dynamic_cast<ItemObj*>(h)) return item->attrs();
-    if (auto* view = dynamic_cast<ArrayViewObj*>(h)) return view->array();
-    if (auto* view = dynamic_cast<VarViewObj*>(h)) return view->variable();
-    return dynamic_cast<AttrsCore*>(h);
+    return h ? h->attrsCore() : nullptr;
 }
 
 HRESULT computeAttrs(IDDDataModel* m, IDDKernel* k, IComponentModel* cm, std::wstring_view name, AttrsCore& a) {

@@ -2,20 +2,48 @@
 
 #include "tests/host/object.h"
 
-#include <map>
-#include <set>
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 #include "tests/host/trace.h"
 
 namespace hosttest {
 namespace {
 
+// Every host object has a place (slot) in the registry from its construction to its destruction;
+// its serial carries that place, so that finding it by serial is one index. Freed places are used
+// again, so the registry is as large as the most objects alive at once.
 struct Registry {
-    std::unordered_map<IUnknown*, HostObject*> byIdentity;
-    std::map<std::uint64_t, HostObject*> bySerial;
-    std::set<const HeldBase*> pending;
-    std::uint64_t nextSerial = 0;
+    std::vector<HostObject*> slots;  // null where free
+    std::vector<std::uint32_t> freeSlots;
+    std::uint32_t created = 0;     // objects constructed so far (the low half of serials)
+    long registered = 0;           // live registered objects
+    const HeldBase* pending = nullptr;  // first pending Held
+
+    std::uint64_t add(HostObject* h) {
+        std::uint32_t slot;
+        if (freeSlots.empty()) {
+            slot = static_cast<std::uint32_t>(slots.size());
+            slots.push_back(h);
+        } else {
+            slot = freeSlots.back();
+            freeSlots.pop_back();
+            slots[slot] = h;
+        }
+        if (++created == 0) ++created;  // a serial is never 0
+        return (static_cast<std::uint64_t>(slot) << 32) | created;
+    }
+    void remove(std::uint64_t serial) {
+        std::uint32_t slot = static_cast<std::uint32_t>(serial >> 32);
+        slots[slot] = nullptr;
+        freeSlots.push_back(slot);
+    }
+    HostObject* find(std::uint64_t serial) const {
+        std::uint64_t slot = serial >> 32;
+        if (slot >= slots.size()) return nullptr;
+        HostObject* h = slots[slot];
+        return h && h->serial() == serial && h->registered() ? h : nullptr;
+    }
 };
 
 Registry& registry() {
@@ -25,22 +53,18 @@ Registry& registry() {
 
 }  // namespace
 
-HostObject::HostObject() : serial_(++registry().nextSerial) {}
+HostObject::HostObject() : serial_(registry().add(this)) {}
 
 HostObject::~HostObject() {
-    if (registeredAs_) {
-        Registry& r = registry();
-        r.bySerial.erase(serial_);
-        r.byIdentity.erase(registeredAs_);
-    }
+    Registry& r = registry();
+    if (registered_) --r.registered;
+    r.remove(serial_);
     trace().forget(serial_);
 }
 
 void HostObject::registerAll() {
-    Registry& r = registry();
-    registeredAs_ = identity();
-    r.byIdentity[registeredAs_] = this;
-    r.bySerial[serial_] = this;
+    if (!registered_) ++registry().registered;
+    registered_ = true;
 }
 
 void HostObject::adoptPart(HostObject* part) {
@@ -69,19 +93,13 @@ HRESULT HostObject::newEnum(IUnknown** result) {
 
 HostObject* findHost(IUnknown* any) {
     if (!any) return nullptr;
-    IUnknown* identity = nullptr;
-    if (FAILED(any->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity))) || !identity) return nullptr;
-    Registry& r = registry();
-    auto it = r.byIdentity.find(identity);
-    HostObject* found = it == r.byIdentity.end() ? nullptr : it->second;
-    identity->Release();
-    return found;
+    void* h = nullptr;
+    if (FAILED(any->QueryInterface(kIidHostObject, &h))) return nullptr;
+    return static_cast<HostObject*>(h);
 }
 
 HostObject* findHostBySerial(std::uint64_t serial) {
-    Registry& r = registry();
-    auto it = r.bySerial.find(serial);
-    return it == r.bySerial.end() ? nullptr : it->second;
+    return registry().find(serial);
 }
 
 std::uint64_t hostSerial(IUnknown* any) {
@@ -101,44 +119,58 @@ void holdSerial(std::uint64_t serial, long delta) {
 }
 
 void HeldBase::markPending() const {
-    if (!pending_) {
-        pending_ = true;
-        registry().pending.insert(this);
-    }
+    if (pending_) return;
+    pending_ = true;
+    Registry& r = registry();
+    prevPending_ = nullptr;
+    nextPending_ = r.pending;
+    if (r.pending) r.pending->prevPending_ = this;
+    r.pending = this;
 }
 
 void HeldBase::unmarkPending() const {
-    if (pending_) {
-        pending_ = false;
-        registry().pending.erase(this);
-    }
+    if (!pending_) return;
+    pending_ = false;
+    Registry& r = registry();
+    if (prevPending_)
+        prevPending_->nextPending_ = nextPending_;
+    else
+        r.pending = nextPending_;
+    if (nextPending_) nextPending_->prevPending_ = prevPending_;
+    prevPending_ = nextPending_ = nullptr;
 }
 
 void syncPendingHelds() {
     Registry& r = registry();
-    while (!r.pending.empty()) (*r.pending.begin())->sync();
+    while (r.pending) r.pending->sync();
 }
 
 long outstanding() {
     syncPendingHelds();
     long sum = 0;
-    for (auto& [serial, h] : registry().bySerial) sum += h->refs() - h->held();
+    for (HostObject* h : registry().slots)
+        if (h && h->registered()) sum += h->refs() - h->held();
     return sum;
 }
 
 long liveObjects() {
     syncPendingHelds();
-    return static_cast<long>(registry().bySerial.size());
+    return registry().registered;
 }
 
 std::string accountReport() {
     syncPendingHelds();
+    std::vector<HostObject*> off;
+    for (HostObject* h : registry().slots)
+        if (h && h->registered() && h->refs() != h->held()) off.push_back(h);
+    std::sort(off.begin(), off.end(), [](HostObject* a, HostObject* b) {
+        return static_cast<std::uint32_t>(a->serial()) < static_cast<std::uint32_t>(b->serial());
+    });
     std::string out;
-    for (auto& [serial, h] : registry().bySerial) {
-        if (h->refs() == h->held()) continue;
+    for (HostObject* h : off) {
         Trace::Suspend quiet;
-        out += std::string("object serial ") + std::to_string(serial) + " " + h->className() + " refs " + std::to_string(h->refs()) +
-               " held " + std::to_string(h->held()) + "\n";
+        out += std::string("object serial ") + std::to_string(static_cast<std::uint32_t>(h->serial())) + " " +
+               h->className() + " refs " + std::to_string(h->refs()) + " held " + std::to_string(h->held()) + "\n";
     }
     return out;
 }

@@ -6,6 +6,10 @@
 // the host itself holds (held): a Held<T> that points at a host object counts one on it. What the
 // component still holds is refs - held; outstanding() adds that up over every live host object.
 // After each top-level call into the component it must be 0.
+//
+// Costs. Finding the host object behind a pointer or by its serial, counting a hold and following
+// a pending Held are O(1) and allocate nothing; the registry is as large as the most objects alive
+// at once, however many there have been.
 
 #include <windows.h>
 #include <oleauto.h>
@@ -15,9 +19,12 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace hosttest {
+
+class AttrsCore;
 
 class HostObject {
 public:
@@ -33,7 +40,10 @@ public:
 
     long refs() const { return refs_; }
     long held() const { return held_; }
+    // Unique for the life of the process, never 0: the object's creation number (1, 2, ...) in the
+    // low 32 bits and its place in the registry in the high ones.
     std::uint64_t serial() const { return serial_; }
+    bool registered() const { return registered_; }
 
     ULONG addRef();
     ULONG release();
@@ -42,6 +52,9 @@ public:
     virtual HRESULT newEnum(IUnknown** result);
     // Further interfaces the object answers besides IUnknown, IDispatch and its own.
     virtual void* queryExtra(REFIID) { return nullptr; }
+    // The attribute object that this object is or is a part of (an attribute object's item, an
+    // array's view); null for other objects.
+    virtual AttrsCore* attrsCore() { return nullptr; }
 
     // Enters the object (and its parts) into the registry of live host objects.
     virtual void registerAll();
@@ -59,8 +72,14 @@ private:
     long heldTotal_ = 0;  // on the owner: host-held references to it and its parts
     HostObject* owner_ = this;
     std::uint64_t serial_;
-    IUnknown* registeredAs_ = nullptr;
+    bool registered_ = false;
 };
+
+// QueryInterface with this identifier answers, for a registered host object only, the HostObject
+// itself, without a new reference: how the registry recognises its objects behind any interface
+// pointer. No other object knows it.
+// {6F1D7C52-3B0A-4E8B-9C61-2A57E4D0B913}
+inline constexpr IID kIidHostObject = {0x6F1D7C52, 0x3B0A, 0x4E8B, {0x9C, 0x61, 0x2A, 0x57, 0xE4, 0xD0, 0xB9, 0x13}};
 
 // Registry of live host objects.
 HostObject* findHost(IUnknown* any);             // by any interface pointer of the object; null if foreign
@@ -70,10 +89,15 @@ void holdSerial(std::uint64_t serial, long delta);
 void syncPendingHelds();
 
 // The host object behind an interface pointer, as its implementation class (null if the pointer is
-// null, foreign or of another class).
+// null, foreign or of another class). A final class is checked by its type alone, which costs
+// less than a dynamic_cast.
 template <class T>
 T* hostCast(IUnknown* p) {
-    return dynamic_cast<T*>(findHost(p));
+    HostObject* h = findHost(p);
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<HostObject, T>)
+        return h && typeid(*h) == typeid(T) ? static_cast<T*>(h) : nullptr;
+    else
+        return dynamic_cast<T*>(h);
 }
 
 // Sum over live host objects of (refs - held): the references the component still holds.
@@ -93,6 +117,11 @@ protected:
     void markPending() const;
     void unmarkPending() const;
     mutable bool pending_ = false;
+
+private:
+    // The list of pending Helds (those whose pointer a callee may have changed).
+    mutable const HeldBase* prevPending_ = nullptr;
+    mutable const HeldBase* nextPending_ = nullptr;
 };
 
 // The host's own reference to an object: AddRef/Release plus the "held by host" count on a host
@@ -227,7 +256,11 @@ public:
             p = static_cast<Itf*>(this);
         else if (std::is_base_of_v<IDispatch, Itf> && IsEqualIID(iid, IID_IDispatch))
             p = static_cast<Itf*>(this);
-        else
+        else if (IsEqualIID(iid, kIidHostObject)) {
+            if (!registered()) return E_NOINTERFACE;
+            *out = static_cast<HostObject*>(this);
+            return S_OK;
+        } else
             p = queryExtra(iid);
         if (!p) return E_NOINTERFACE;
         addRef();

@@ -98,6 +98,7 @@ public:
     explicit VarViewObj(VarAttrsObj* variable) : variable_(variable) {}
     const char* className() const override { return "VarView"; }
     VarAttrsObj* variable() const { return variable_; }
+    AttrsCore* attrsCore() override { return variable_; }
 
     HRESULT STDMETHODCALLTYPE GetClassFlags(IClassFlags** result) override {
         return variable_->getClassFlags(this, result);

@@ -362,10 +362,17 @@ int bench(int rounds) {
     QueryPerformanceCounter(&started);
     for (int r = 0; r < rounds; ++r) {
         trace().clear();
-        for (auto& [name, a] : registered)
-            if (FAILED(host.compute(name, *a))) ++failures;
+        for (auto& [name, a] : registered) {
+            // Each computation fills a fresh attribute object that carries the registered item's
+            // reference, as the kernel's do, and lets it go: no round adds to what an earlier one set.
+            Held<IDispatch> obj = makeAttrsOfKind(a->kind());
+            AttrsCore* fresh = attrsOf(obj.get());
+            fresh->itemRef = a->itemRef;
+            if (FAILED(host.compute(name, *fresh))) ++failures;
+        }
         creations += trace().creations();
         calls += trace().calls() - trace().creations();
+        host.model->diagnostics->messages.clear();  // what the builders reported; no one reads it here
     }
     QueryPerformanceCounter(&ended);
     double ms = 1000.0 * static_cast<double>(ended.QuadPart - started.QuadPart) /
