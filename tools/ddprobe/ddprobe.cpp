@@ -113,14 +113,29 @@ std::string pictureText(IPictureDisp* pic) {
     return std::string(kind) + " " + std::to_string(MulDiv(w, 96, 2540)) + "x" + std::to_string(MulDiv(h, 96, 2540));
 }
 
+// The component cannot be reached: why, on standard error; the exit status 1.
+int cannotCreate(const char* cls, HRESULT hr) {
+    std::string reason;
+    if (hr == REGDB_E_CLASSNOTREG) {
+        reason = "the class is not registered in this Wine prefix";
+    } else {
+        char* text = nullptr;
+        if (FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                           nullptr, static_cast<DWORD>(hr), 0, reinterpret_cast<char*>(&text), 0, nullptr) && text)
+            reason = text;
+        LocalFree(text);
+        while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) reason.pop_back();
+        if (reason.empty()) reason = "no description of this status";
+    }
+    std::fprintf(stderr, "ddprobe: cannot create %s: %s (%s)\n", cls, status(hr).c_str(), reason.c_str());
+    return 1;
+}
+
 int info() {
     IKernelInformation* ki = nullptr;
     HRESULT hr = CoCreateInstance(kClsidKernelInformation, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IKernelInformation),
                                   reinterpret_cast<void**>(&ki));
-    if (FAILED(hr) || !ki) {
-        print(std::string("KernelInformation: failed ") + status(hr));
-        return 1;
-    }
+    if (FAILED(hr) || !ki) return cannotCreate("KernelInformation", hr);
     bool ok = true;
     auto text = [&](const std::string& label, HRESULT r, BSTR s) {
         ok = ok && SUCCEEDED(r);
@@ -190,7 +205,7 @@ int info() {
 bool setUp(HostSetup& host) {
     host = HostSetup::create();
     if (FAILED(host.status) || !host.dataModel) {
-        print(std::string("DDDataModel: failed ") + status(host.status));
+        cannotCreate("DDDataModel", host.status);
         return false;
     }
     return true;
