@@ -409,10 +409,7 @@ int benchLateBound(int reads) {
     IDispatch* ki = nullptr;
     HRESULT hr = CoCreateInstance(kClsidKernelInformation, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                                   reinterpret_cast<void**>(&ki));
-    if (FAILED(hr) || !ki) {
-        std::fprintf(stderr, "ddprobe: KernelInformation through IDispatch: failed %s\n", status(hr).c_str());
-        return 1;
-    }
+    if (FAILED(hr) || !ki) return cannotCreate("KernelInformation", hr);
     long failures = 0;
     LARGE_INTEGER frequency, started, ended;
     QueryPerformanceFrequency(&frequency);
