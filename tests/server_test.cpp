@@ -558,13 +558,6 @@ HRESULT readByName(IDispatch* disp, const wchar_t* member, std::wstring* text = 
     return hr;
 }
 
-std::wstring programFolder() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path);
-    return folder.substr(0, folder.find_last_of(L"\\/"));
-}
-
 // The three objects a host reaches late-bound, each with a member it answers.
 struct DispatchTarget {
     const char* what;
@@ -694,7 +687,10 @@ TEST(LateBound, AFailedLoadIsTriedAgainOnTheNextCall) {
     Module m;
     ASSERT_TRUE(m.handle);
     ASSERT_EQ(m.canUnload(), S_OK) << "nothing kept from earlier tests";
-    const std::wstring path = programFolder() + L"\\ZRKHartComps.dll";
+    Bstr registered;
+    ASSERT_EQ(QueryPathOfRegTypeLib(zrk::kHostCompsLibId, zrk::kHostCompsMajor, zrk::kHostCompsMinor, LOCALE_NEUTRAL,
+                                    &registered.s), S_OK);
+    const std::wstring path = registered.str();
     ComPtr<ITypeLib> lib;
     ASSERT_EQ(LoadTypeLibEx(path.c_str(), REGKIND_NONE, lib.GetAddressOf()), S_OK);
     ASSERT_EQ(UnRegisterTypeLib(zrk::kHostCompsLibId, zrk::kHostCompsMajor, zrk::kHostCompsMinor, LOCALE_NEUTRAL,

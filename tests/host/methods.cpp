@@ -3,7 +3,6 @@
 #include "tests/host/methods.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <sstream>
@@ -422,24 +421,6 @@ std::wstring localizedSection(std::wstring_view s, std::string_view language) {
 
 namespace {
 
-// How a word reads as a number of a directive.
-enum class Reading { ok, notNumber, outOfRange };
-
-// A whole word as an integer (decimal or 0x hex) within [lo, hi].
-Reading integer(const std::string& w, long long lo, long long hi, long long& out) {
-    if (w.empty()) return Reading::notNumber;
-    errno = 0;
-    char* end = nullptr;
-    // "0x" marks hex; anything else is decimal, a leading zero included.
-    size_t sign = (w[0] == '-' || w[0] == '+') ? 1 : 0;
-    bool hex = w.size() > sign + 1 && w[sign] == '0' && (w[sign + 1] == 'x' || w[sign + 1] == 'X');
-    long long v = std::strtoll(w.c_str(), &end, hex ? 16 : 10);
-    if (*end) return Reading::notNumber;
-    if (errno == ERANGE || v < lo || v > hi) return Reading::outOfRange;
-    out = v;
-    return Reading::ok;
-}
-
 // A word that failed to read as a real number of its type: a number all the same (then out of
 // range) or not.
 Reading realFailure(const std::string& w) {
@@ -495,7 +476,7 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error) {
     };
     auto integerIn = [&](const std::string& w, long long lo, long long hi, long& out) {
         long long v = 0;
-        Reading r = integer(w, lo, hi, v);
+        Reading r = readInteger(w, lo, hi, v);
         if (r != Reading::ok) return explain(r, lo, hi);
         out = static_cast<long>(v);
         return true;

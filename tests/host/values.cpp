@@ -293,9 +293,11 @@ bool readQuoted(std::string_view s, std::wstring& out, std::string_view* rest) {
     return false;
 }
 
-bool readInteger(std::string_view w, long long lo, long long hi, long long& out) {
+}  // namespace
+
+Reading readInteger(std::string_view w, long long lo, long long hi, long long& out) {
     bool negative = !w.empty() && w[0] == '-';
-    std::string_view digits = negative ? w.substr(1) : w;
+    std::string_view digits = !w.empty() && (w[0] == '-' || w[0] == '+') ? w.substr(1) : w;
     int base = 10;
     if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
         base = 16;
@@ -303,13 +305,17 @@ bool readInteger(std::string_view w, long long lo, long long hi, long long& out)
     }
     unsigned long long v = 0;
     auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v, base);
-    if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size()) return false;
-    if (v > static_cast<unsigned long long>(hi) + (negative ? 1 : 0)) return false;
+    if (digits.empty() || r.ptr != digits.data() + digits.size()) return Reading::notNumber;
+    if (r.ec == std::errc::result_out_of_range) return Reading::outOfRange;
+    if (r.ec != std::errc()) return Reading::notNumber;
+    if (v > static_cast<unsigned long long>(hi) + (negative ? 1 : 0)) return Reading::outOfRange;
     long long x = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
-    if (x < lo || x > hi) return false;
+    if (x < lo || x > hi) return Reading::outOfRange;
     out = x;
-    return true;
+    return Reading::ok;
 }
+
+namespace {
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -354,13 +360,13 @@ bool readVariant(std::string_view text, Var& out) {
     if (type == "VT_EMPTY" || type == "VT_NULL") {
         if (!value.empty()) return false;
         r.vt = type == "VT_EMPTY" ? VT_EMPTY : VT_NULL;
-    } else if (type == "VT_I2" && readInteger(value, -32768, 32767, n)) {
+    } else if (type == "VT_I2" && readInteger(value, -32768, 32767, n) == Reading::ok) {
         r.vt = VT_I2;
         r.iVal = static_cast<SHORT>(n);
-    } else if (type == "VT_I4" && readInteger(value, -2147483648LL, 2147483647LL, n)) {
+    } else if (type == "VT_I4" && readInteger(value, -2147483648LL, 2147483647LL, n) == Reading::ok) {
         r.vt = VT_I4;
         r.lVal = static_cast<LONG>(n);
-    } else if (type == "VT_UI1" && readInteger(value, 0, 255, n)) {
+    } else if (type == "VT_UI1" && readInteger(value, 0, 255, n) == Reading::ok) {
         r.vt = VT_UI1;
         r.bVal = static_cast<BYTE>(n);
     } else if (float f = 0; type == "VT_R4" && readSingle(value, f)) {
@@ -375,7 +381,7 @@ bool readVariant(std::string_view text, Var& out) {
         } else if (value == "false") {
             r.boolVal = VARIANT_FALSE;
         } else if (value.size() > 6 && value.substr(0, 5) == "bool(" && value.back() == ')' &&
-                   readInteger(value.substr(5, value.size() - 6), -32768, 32767, n)) {
+                   readInteger(value.substr(5, value.size() - 6), -32768, 32767, n) == Reading::ok) {
             r.boolVal = static_cast<VARIANT_BOOL>(n);
         } else {
             return false;

@@ -44,6 +44,11 @@ std::string hex32(unsigned long v);
 std::string variantText(const VARIANT& v);
 std::string vtName(VARTYPE vt);
 
+// How a word reads as a number of a given range.
+enum class Reading { ok, notNumber, outOfRange };
+// Reads a whole word as an integer within [lo, hi]: an optional sign, then decimal digits (a
+// leading zero included) or 0x and hex digits.
+Reading readInteger(std::string_view word, long long lo, long long hi, long long& out);
 // Reads a whole word as a real number (strtod's forms: 1.5, -2e3, 0x1p4, inf, nan); false for
 // an empty word, text after the number or a finite number too large for a Double (1e999).
 bool readReal(std::string_view word, double& out);

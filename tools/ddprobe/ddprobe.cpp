@@ -360,6 +360,21 @@ int run(const std::wstring& method, Script script, bool inAbortArg, int maxCalls
     return finish(host, hr);
 }
 
+// Wall time from its making.
+class Stopwatch {
+public:
+    Stopwatch() { QueryPerformanceCounter(&started_); }
+    double milliseconds() const {
+        LARGE_INTEGER now, frequency;
+        QueryPerformanceCounter(&now);
+        QueryPerformanceFrequency(&frequency);
+        return 1000.0 * static_cast<double>(now.QuadPart - started_.QuadPart) / static_cast<double>(frequency.QuadPart);
+    }
+
+private:
+    LARGE_INTEGER started_;
+};
+
 int bench(int rounds) {
     HostSetup host;
     if (!setUp(host)) return 1;
@@ -372,9 +387,7 @@ int bench(int rounds) {
         if (AttrsCore* a = items.attrsAt(i)) registered.emplace_back(a->name(), a);
     long failures = 0;
     double calls = 0, creations = 0;
-    LARGE_INTEGER frequency, started, ended;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&started);
+    Stopwatch clock;
     for (int r = 0; r < rounds; ++r) {
         trace().clear();
         for (auto& [name, a] : registered) {
@@ -389,9 +402,7 @@ int bench(int rounds) {
         calls += trace().calls() - trace().creations();
         host.model->diagnostics->messages.clear();  // what the builders reported; no one reads it here
     }
-    QueryPerformanceCounter(&ended);
-    double ms = 1000.0 * static_cast<double>(ended.QuadPart - started.QuadPart) /
-                static_cast<double>(frequency.QuadPart);
+    double ms = clock.milliseconds();
     double computed = static_cast<double>(registered.size()) * rounds;
     char line[200];
     std::snprintf(line, sizeof line,
@@ -411,9 +422,7 @@ int benchLateBound(int reads) {
                                   reinterpret_cast<void**>(&ki));
     if (FAILED(hr) || !ki) return cannotCreate("KernelInformation", hr);
     long failures = 0;
-    LARGE_INTEGER frequency, started, ended;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&started);
+    Stopwatch clock;
     for (int i = 0; i < reads; ++i) {
         OLECHAR member[] = L"ManufacturerName";
         LPOLESTR names[] = {member};
@@ -428,9 +437,8 @@ int benchLateBound(int reads) {
             ++failures;
         VariantClear(&value);
     }
-    QueryPerformanceCounter(&ended);
+    double us = 1000.0 * clock.milliseconds();
     ki->Release();
-    double us = 1e6 * static_cast<double>(ended.QuadPart - started.QuadPart) / static_cast<double>(frequency.QuadPart);
     char line[120];
     std::snprintf(line, sizeof line, "bench late-bound: %d reads, %.1f us/read", reads, reads > 0 ? us / reads : 0.0);
     print(line);
