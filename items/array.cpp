@@ -1,7 +1,7 @@
 #include "items/array.h"
 
 #include "items/value_condition.h"
-#include "items/references.h"
+#include "items/builder_references.h"
 
 namespace zrk {
 namespace {

@@ -1,6 +1,6 @@
 #include "items/collection.h"
 
-#include "items/references.h"
+#include "items/builder_references.h"
 
 namespace zrk {
 namespace {

@@ -21,7 +21,7 @@
 //   Const(254)                      a constant byte of the message, a Variant Integer
 //   Member(L"dynamic_variables", ConstantIndex(1), L"DIGITAL_VALUE", {kUniversalLibrary, 668, 132})
 //                                   a member of the collection to which an element of an item
-//                                   array refers, resolved with ResolveArrayMember (items/references.h)
+//                                   array refers, resolved with ResolveArrayMember (items/builder_references.h)
 //                                   while the item is built; accepts variables only. The index may
 //                                   also be a code variable's current value: CodeIndex(L"..._code").
 //
@@ -54,7 +54,7 @@
 #include <span>
 
 #include "frame/com.h"
-#include "items/references.h"
+#include "items/builder_references.h"
 #include "items/response_codes.h"
 
 namespace zrk {

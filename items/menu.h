@@ -15,7 +15,7 @@
 //   Method(L"loop_test")             a method (KIND_METHOD)
 //   PrimaryMember(L"DIGITAL_VALUE", 4901, 36, DisplayReadOnly)
 //                                    dynamic_variables[1].DIGITAL_VALUE, resolved through the kernel
-//                                    on every build with ResolveArrayMember (items/references.h);
+//                                    on every build with ResolveArrayMember (items/builder_references.h);
 //                                    line and column place it in the device description for its
 //                                    diagnostics. Variables, menus, edit displays and methods are
 //                                    accepted; a member of another kind is reported with
@@ -40,7 +40,7 @@
 
 #include "frame/catalogue.h"
 #include "frame/com.h"
-#include "items/references.h"
+#include "items/builder_references.h"
 
 namespace zrk {
 

@@ -4,7 +4,7 @@
 
 #include "frame/catalogue.h"
 #include "frame/com.h"
-#include "items/references.h"
+#include "items/builder_references.h"
 
 namespace zrk {
 namespace {

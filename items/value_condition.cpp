@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "items/references.h"
+#include "items/builder_references.h"
 
 namespace zrk {
 

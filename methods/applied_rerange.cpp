@@ -4,7 +4,7 @@
 // output information (command 15). The menu loop is left through the abort path.
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 namespace {

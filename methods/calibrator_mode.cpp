@@ -2,7 +2,7 @@
 // one re-reads the mode, the other offers to switch the calibrator off.
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 namespace {

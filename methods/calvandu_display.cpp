@@ -4,7 +4,7 @@
 
 #include "frame/catalogue.h"
 #include "methods/cvd_conversion.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 namespace {

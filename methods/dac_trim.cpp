@@ -2,7 +2,7 @@
 // requesting the abort that runs leave_fixed_current_mode.
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 namespace {

@@ -3,7 +3,7 @@
 // loop may go back to automatic control.
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 namespace {

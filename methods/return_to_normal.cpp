@@ -1,7 +1,7 @@
 // return_to_normal: the abort method that tells the user the loop may go back to automatic control.
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 namespace {

@@ -3,7 +3,7 @@
 // that scale into milliamperes before it is written and the trim command sent.
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 namespace {

@@ -3,7 +3,7 @@
 // second apart), and the outcome is shown: stuck, OK, or the text of every set status bit.
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 namespace {

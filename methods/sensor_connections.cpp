@@ -13,7 +13,7 @@
 
 #include "frame/catalogue.h"
 #include "methods/cvd_conversion.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 #include "methods/loop_warnings.h"
 
 namespace zrk {

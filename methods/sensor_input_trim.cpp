@@ -5,7 +5,7 @@
 // average of ten readings), and the clean-up that undoes the set-up.
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 namespace {

@@ -10,7 +10,7 @@
 //     the code is shown once and the body returns.
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 #include "methods/loop_warnings.h"
 
 namespace zrk {

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 #include "methods/loop_warnings.h"
 
 namespace zrk {

@@ -2,7 +2,7 @@
 // loop out of automatic control before a value is sent.
 
 #include "frame/catalogue.h"
-#include "methods/frame.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "items/references.h"
-#include "tests/host/device_fixtures.h"
+#include "items/builder_references.h"
+#include "tests/recording_host/device_fixtures.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/host.h"
+#include "tests/recording_host/host.h"
 #include "tests/support/method_runs.h"
 
 using namespace hosttest;

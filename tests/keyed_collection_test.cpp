@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/host/host.h"
+#include "tests/recording_host/host.h"
 
 using namespace hosttest;
 

@@ -1,7 +1,7 @@
 #include "items/common/index_block.h"
 
 #include "frame/catalogue.h"
-#include "items/references.h"
+#include "items/builder_references.h"
 
 namespace zrk {
 namespace {

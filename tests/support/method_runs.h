@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tests/host/host.h"
+#include "tests/recording_host/host.h"
 
 namespace hosttest {
 

@@ -1,0 +1,145 @@
+// The trace: lines, numbering, counting and fault injection.
+
+#include "tests/recording_host/trace.h"
+
+namespace hosttest {
+
+Trace& trace() {
+    static Trace* t = new Trace;  // never destroyed: host objects may outlive static destruction
+    return *t;
+}
+
+void Trace::clear() {
+    lines_.clear();
+    ids_.clear();
+    next_ = 0;
+    calls_ = 0;
+    creations_ = 0;
+}
+
+std::string Trace::text() const {
+    std::string s;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (i) s += '\n';
+        s += lines_[i];
+    }
+    return s;
+}
+
+void Trace::failAt(int n, HRESULT hr) {
+    failIn_ = n > 0 ? n : 0;
+    failWith_ = hr;
+}
+
+int Trace::id(IUnknown* p) {
+    if (!p) return 0;
+    std::pair<int, std::uintptr_t> key;
+    if (HostObject* h = findHost(p)) {
+        key = {1, static_cast<std::uintptr_t>(h->serial())};
+    } else {
+        IUnknown* identity = nullptr;
+        if (SUCCEEDED(p->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity))) && identity) {
+            key = {2, reinterpret_cast<std::uintptr_t>(identity)};
+            identity->Release();
+        } else {
+            key = {2, reinterpret_cast<std::uintptr_t>(p)};
+        }
+    }
+    auto it = ids_.find(key);
+    if (it != ids_.end()) return it->second;
+    ids_.emplace(key, ++next_);
+    return next_;
+}
+
+void Trace::released(IUnknown* p) {
+    if (!p || ids_.empty() || findHost(p)) return;
+    IUnknown* identity = nullptr;
+    if (SUCCEEDED(p->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity))) && identity) {
+        ids_.erase({2, reinterpret_cast<std::uintptr_t>(identity)});
+        identity->Release();
+    } else {
+        ids_.erase({2, reinterpret_cast<std::uintptr_t>(p)});
+    }
+}
+
+std::string Trace::ref(IUnknown* p) {
+    if (!p) return "null";
+    std::string s = "#";
+    return s += std::to_string(id(p));
+}
+
+Trace::Suspend::Suspend() {
+    ++trace().suspend_;
+}
+
+Trace::Suspend::~Suspend() {
+    --trace().suspend_;
+}
+
+bool Trace::count(HRESULT* hr) {
+    ++calls_;
+    if (failIn_ > 0 && --failIn_ == 0) {
+        *hr = failWith_;
+        return true;
+    }
+    return false;
+}
+
+void Trace::emit(std::string line) {
+    if (!text_) return;
+    if (sink_)
+        sink_(line);
+    else
+        lines_.push_back(std::move(line));
+}
+
+void Trace::note(const std::string& text) {
+    if (text_ && !suspended()) emit("# " + text);
+}
+
+namespace detail {
+
+void putResult(std::string& s, const OutElements& o) {
+    s += " -> ";
+    ULONG n = o.fetched ? *o.fetched : 0;
+    if (n == 0 || !o.items) {
+        s += "none";
+        return;
+    }
+    for (ULONG i = 0; i < n; ++i) {
+        if (i) s += ", ";
+        s += variantText(o.items[i]);
+    }
+}
+
+HRESULT failedBody(bool outOfMemory) {
+    return outOfMemory ? E_OUTOFMEMORY : E_UNEXPECTED;
+}
+
+}  // namespace detail
+
+HRESULT reserved(HostObject* self, const char* name) noexcept {
+    return call(self, name, [] { return E_NOTIMPL; });
+}
+
+HRESULT invokeMember(HostObject* self, DISPID id, WORD, DISPPARAMS*, VARIANT* result) {
+    if (id != DISPID_NEWENUM) {
+        return call(self, "IDispatch.Invoke", [] { return DISP_E_MEMBERNOTFOUND; }, static_cast<long>(id));
+    }
+    IUnknown* enumerator = nullptr;
+    HRESULT hr = call(
+        self, "IDispatch.Invoke",
+        [&]() -> HRESULT {
+            if (!result) return E_POINTER;
+            HRESULT r = self->newEnum(&enumerator);
+            if (FAILED(r)) return r;
+            VariantInit(result);
+            result->vt = VT_UNKNOWN;
+            result->punkVal = enumerator;
+            return S_OK;
+        },
+        DispIdNewEnum{}, out(&enumerator));
+    return hr;
+}
+
+}  // namespace hosttest

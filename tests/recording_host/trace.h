@@ -1,0 +1,331 @@
+#pragma once
+// The one ordered trace of host calls, object numbering, fault injection, and the recording of a
+// host operation.
+//
+// Line forms:
+//   new CLASS -> #K                       the component created a host object of class CLASS
+//   #K INTERFACE.OPERATION(ARGS)          a call on host object #K
+//   #K INTERFACE.OPERATION(ARGS) -> R     ... with its result R
+//   ... failed 0x80004005                 the call (or creation) returned a failure status instead
+//   # TEXT                                a note of the host's own (not a call)
+// Arguments are separated by ", "; a by-reference argument shows the value it points to (a null
+// address: nullptr). Values are written as values.h describes. #K numbers objects by their first
+// appearance in the trace since the last clear(), starting at #1.
+// The enumeration that the component reaches through IDispatch::Invoke is the line
+//   #K IDispatch.Invoke(DISPID_NEWENUM) -> #M
+// and the enumerator's calls are lines such as "#M IEnumVARIANT.Next(1) -> VT_DISPATCH #N" (no
+// element left: "-> none").
+//
+// Every host call the component makes counts (creations included); QueryInterface, AddRef and
+// Release never do. While the trace is suspended (the kernel asking the component itself), nothing
+// is recorded, counted, numbered or failed.
+//
+// Where the lines go: by default the trace keeps them (lines(), text()). With a sink (setSink), each
+// line goes to the sink as it is made and is not kept, so a long run needs no memory for its lines.
+// With text off (setText(false)), no line is made at all: calls and creations are counted and
+// failures injected as usual, but no text is formatted and no object is numbered.
+
+#include <windows.h>
+#include <oleauto.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "tests/recording_host/object.h"
+#include "tests/recording_host/values.h"
+
+namespace hosttest {
+
+class Trace {
+public:
+    using Sink = std::function<void(const std::string& line)>;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    // Empties the trace, restarts #K numbering and the call and creation counts. A pending failAt,
+    // the sink and the text setting stay.
+    void clear();
+    // The lines joined with '\n'.
+    std::string text() const;
+    // The n-th host call from now (1-based) returns hr and does nothing else; 0 disables.
+    void failAt(int n, HRESULT hr);
+    // Host calls counted since the last clear() (creations included).
+    int calls() const { return calls_; }
+    // Host objects the component created since the last clear().
+    int creations() const { return creations_; }
+    // Lines go to `sink` instead of being kept; an empty sink keeps them again.
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+    // Whether lines are made at all (default true).
+    void setText(bool on) { text_ = on; }
+    bool writing() const { return text_; }
+    // The number K of an object (#K), assigned at first sight; 0 for null. Identity is the
+    // object's IUnknown.
+    int id(IUnknown* p);
+    // "#K" or "null".
+    std::string ref(IUnknown* p);
+    // A host object has gone: its number is kept no longer (and never given again).
+    void forget(std::uint64_t serial) { ids_.erase({1, static_cast<std::uintptr_t>(serial)}); }
+    // The host lets go of an object of the component (p, still alive): its number is kept no
+    // longer. The component's objects are known by address only, and the trace holds no reference
+    // to them (that would change the component's accounting), so without this an object the
+    // component makes later at the same address would show the old number.
+    void released(IUnknown* p);
+
+    // While one exists, nothing is recorded or counted.
+    class Suspend {
+    public:
+        Suspend();
+        ~Suspend();
+        Suspend(const Suspend&) = delete;
+        Suspend& operator=(const Suspend&) = delete;
+    };
+    bool suspended() const { return suspend_ > 0; }
+
+    // Counts one host call; true when it is the one to fail (its status in *hr).
+    bool count(HRESULT* hr);
+    // Counts one creation (also counted as a call by count()).
+    void created() { ++creations_; }
+    // Keeps the line or hands it to the sink; nothing while text is off.
+    void emit(std::string line);
+    // The line "# TEXT" (not counted; nothing while suspended or while text is off).
+    void note(const std::string& text);
+
+private:
+    std::vector<std::string> lines_;
+    std::map<std::pair<int, std::uintptr_t>, int> ids_;
+    Sink sink_;
+    bool text_ = true;
+    int next_ = 0;
+    int calls_ = 0;
+    int creations_ = 0;
+    int failIn_ = 0;
+    HRESULT failWith_ = S_OK;
+    int suspend_ = 0;
+};
+
+Trace& trace();
+
+// ---- argument wrappers for call() ----
+
+// A Boolean argument by value (VARIANT_BOOL is a short on this platform).
+struct Bool {
+    VARIANT_BOOL v;
+};
+// A result written through p, shown after " -> ".
+template <class T>
+struct Out {
+    T* p;
+};
+template <class T>
+Out<T> out(T* p) {
+    return {p};
+}
+// A Boolean result.
+struct OutBool {
+    VARIANT_BOOL* p;
+};
+// The member id DISPID_NEWENUM of an IDispatch::Invoke line.
+struct DispIdNewEnum {};
+// The elements an enumerator's Next handed out.
+struct OutElements {
+    VARIANT* items;
+    ULONG* fetched;
+};
+
+namespace detail {
+
+inline void put(std::string& s, long v) { s += std::to_string(v); }
+inline void put(std::string& s, int v) { s += std::to_string(v); }
+inline void put(std::string& s, unsigned long v) { s += std::to_string(v); }
+inline void put(std::string& s, unsigned int v) { s += std::to_string(v); }
+inline void put(std::string& s, short v) { s += std::to_string(v); }
+inline void put(std::string& s, unsigned char v) { s += std::to_string(v); }
+inline void put(std::string& s, float v) { s += number(v); }
+inline void put(std::string& s, double v) { s += number(v); }
+inline void put(std::string& s, Bool b) { s += boolText(b.v); }
+inline void put(std::string& s, wchar_t* b) { s += quoteBstr(b); }
+inline void put(std::string& s, const VARIANT& v) { s += variantText(v); }
+inline void put(std::string& s, DispIdNewEnum) { s += "DISPID_NEWENUM"; }
+template <class I, class = std::enable_if_t<std::is_base_of_v<IUnknown, I>>>
+void put(std::string& s, I* p) {
+    s += trace().ref(p);
+}
+// By-reference arguments: the value pointed to.
+template <class T>
+void put(std::string& s, T** pp) {
+    if (!pp)
+        s += "nullptr";
+    else
+        put(s, *pp);
+}
+inline void put(std::string& s, long* p) {
+    if (!p) s += "nullptr"; else put(s, *p);
+}
+inline void put(std::string& s, short* p) {
+    if (!p) s += "nullptr"; else put(s, *p);
+}
+inline void put(std::string& s, VARIANT* p) {
+    if (!p) s += "nullptr"; else put(s, *p);
+}
+
+template <class T>
+struct IsResult : std::false_type {};
+template <class T>
+struct IsResult<Out<T>> : std::true_type {};
+template <>
+struct IsResult<OutBool> : std::true_type {};
+template <>
+struct IsResult<OutElements> : std::true_type {};
+
+template <class A>
+void putArg(std::string& s, bool& first, const A& a) {
+    if constexpr (!IsResult<A>::value) {
+        if (!first) s += ", ";
+        first = false;
+        put(s, a);
+    }
+}
+
+template <class T>
+void putResult(std::string& s, const Out<T>& o) {
+    s += " -> ";
+    if (!o.p)
+        s += "nullptr";
+    else
+        put(s, *o.p);
+}
+inline void putResult(std::string& s, const OutBool& o) {
+    s += " -> ";
+    s += o.p ? boolText(*o.p) : "nullptr";
+}
+void putResult(std::string& s, const OutElements& o);
+template <class A>
+void putResult(std::string&, const A&) {}
+
+// Clears the result of a call that failed by injection, as COM expects of a failure.
+template <class T>
+void clearResult(const Out<T>& o) {
+    if (!o.p) return;
+    if constexpr (std::is_pointer_v<T>)
+        *o.p = nullptr;
+    else if constexpr (std::is_same_v<T, VARIANT>)
+        VariantInit(o.p);
+    else
+        *o.p = T{};
+}
+inline void clearResult(const OutBool& o) {
+    if (o.p) *o.p = VARIANT_FALSE;
+}
+inline void clearResult(const OutElements& o) {
+    if (o.fetched) *o.fetched = 0;
+}
+template <class A>
+void clearResult(const A&) {}
+
+HRESULT failedBody(bool outOfMemory);
+
+template <class Body>
+HRESULT runBody(Body& body) noexcept {
+    try {
+        if constexpr (std::is_void_v<decltype(body())>) {
+            body();
+            return S_OK;
+        } else {
+            return body();
+        }
+    } catch (const std::bad_alloc&) {
+        return failedBody(true);
+    } catch (...) {
+        return failedBody(false);
+    }
+}
+
+}  // namespace detail
+
+// Runs one host operation of `self`, recording it as "#K NAME(ARGS) -> RESULT". `body` does the
+// operation (returns void or an HRESULT); args are the operation's arguments in order, the result
+// wrapped in out()/OutBool. An injected failure skips the body.
+template <class Body, class... A>
+HRESULT call(HostObject* self, const char* name, Body&& body, const A&... args) noexcept {
+    Trace& t = trace();
+    if (t.suspended()) return detail::runBody(body);
+    try {
+        HRESULT injected = S_OK;
+        bool fail = t.count(&injected);
+        if (!t.writing()) {
+            if (!fail) return detail::runBody(body);
+            (detail::clearResult(args), ...);
+            return injected;
+        }
+        std::string line = t.ref(self->identity());
+        line += ' ';
+        line += name;
+        line += '(';
+        bool first = true;
+        (detail::putArg(line, first, args), ...);
+        (void)first;
+        line += ')';
+        if (fail) {
+            (detail::clearResult(args), ...);
+            line += " failed " + hex32(static_cast<unsigned long>(injected));
+            t.emit(std::move(line));
+            return injected;
+        }
+        HRESULT hr = detail::runBody(body);
+        if (FAILED(hr))
+            line += " failed " + hex32(static_cast<unsigned long>(hr));
+        else
+            (detail::putResult(line, args), ...);
+        t.emit(std::move(line));
+        return hr;
+    } catch (...) {
+        return E_OUTOFMEMORY;
+    }
+}
+
+// A placeholder operation of an interface gap: recorded, fails with E_NOTIMPL.
+HRESULT reserved(HostObject* self, const char* name) noexcept;
+
+// Declares placeholder operation ReservedN of the interface ITF.
+#define HOST_RESERVED(ITF, N) \
+    HRESULT STDMETHODCALLTYPE Reserved##N() override { return ::hosttest::reserved(this, #ITF ".Reserved" #N); }
+
+// ---- helpers of operation bodies ----
+
+// Hands out a new reference (or null) through a result pointer.
+template <class I, class P>
+HRESULT give(I** result, P* p) {
+    if (!result) return E_POINTER;
+    *result = p;
+    if (p) p->AddRef();
+    return S_OK;
+}
+template <class I, class P>
+HRESULT give(I** result, const Held<P>& p) {
+    return give(result, p.get());
+}
+// Hands out a copy of a string (null for the null string).
+inline HRESULT give(BSTR* result, const Text& t) {
+    if (!result) return E_POINTER;
+    *result = allocBstr(t);
+    return S_OK;
+}
+// Hands out a plain value.
+template <class T>
+HRESULT giveValue(T* result, T v) {
+    if (!result) return E_POINTER;
+    *result = v;
+    return S_OK;
+}
+// The object a by-reference interface argument points to, held by the host (E_POINTER through hr
+// for a null address).
+template <class I>
+Held<I> taken(I** pp) {
+    return Held<I>(pp ? *pp : nullptr);
+}
+
+}  // namespace hosttest
