@@ -24,6 +24,13 @@ enum ItemKind : long {
     KIND_COLLECTION = 9,
 };
 
+// Where the Add method of the host's lists (item references, menu items, array elements, data
+// items, write-as-one entries) puts the new entry: its "before" argument.
+enum ListPosition : long {
+    ADD_AT_END = 0,
+    ADD_BEFORE_FIRST = 1,
+};
+
 // A builder fills the attribute object it is handed (and leaves it in place); a failed host call
 // throws HostError.
 template <class Attrs>

@@ -11,8 +11,6 @@
 namespace zrk {
 namespace {
 
-constexpr long ADD_AT_END = 0;
-
 template <class Attrs>
 void registerItem(IComponentModel* componentModel, IItemRefList* referenceList, const CLSID& attrsClass,
                   const wchar_t* itemName, long itemKind) {

@@ -6,8 +6,6 @@
 namespace zrk {
 namespace {
 
-constexpr long ADD_AT_END = 0;
-
 void setText(HRESULT (STDMETHODCALLTYPE IArrayElement::*set)(BSTR), IArrayElement* element, const wchar_t* text) {
     if (!text) throw HostError{E_UNEXPECTED};
     Bstr value(text);

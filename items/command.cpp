@@ -8,8 +8,6 @@
 namespace zrk {
 namespace {
 
-constexpr long ADD_BEFORE_FIRST = 1;
-
 struct Player {
     IDDKernel* kernel;
     IComponentModel* componentModel;

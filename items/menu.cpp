@@ -3,8 +3,6 @@
 namespace zrk {
 namespace {
 
-constexpr long ADD_AT_END = 0;
-
 void setQualifier(IMenuItem* item, long qualifier) {
     check(item->SetQualifier(&qualifier, VARIANT_TRUE));
 }

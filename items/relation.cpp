@@ -9,8 +9,6 @@
 namespace zrk {
 namespace {
 
-constexpr long ADD_AT_END = 0;
-
 // Appends one new reference per name to the list that `list` fetches anew for every entry.
 template <class GetList>
 void appendVariables(VariableNames names, GetList list) {

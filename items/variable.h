@@ -121,27 +121,6 @@ enum TypeCode : long {
     TYPE_DATE = 11,
 };
 
-// Class flags (IClassFlags.SetFlag).
-enum ClassFlag : long {
-    CLASS_FLAG_0 = 0,
-    CLASS_FLAG_1 = 1,
-    CLASS_FLAG_2 = 2,
-    CLASS_LOCAL_DISPLAY = 3,
-    CLASS_ANALOG_OUTPUT = 4,
-    CLASS_FLAG_5 = 5,
-    CLASS_FLAG_6 = 6,
-    CLASS_HART = 7,
-    CLASS_DEVICE = 8,
-    CLASS_DYNAMIC = 9,
-    CLASS_DIAGNOSTIC = 10,
-    CLASS_FLAG_11 = 11,
-    CLASS_LOCAL = 12,
-};
-inline constexpr long kClassFlagCount = 13;
-
-// Handling flags (IVarAttrs.SetHandling).
-enum HandlingFlag : long { HANDLING_WRITE = 0, HANDLING_READ = 1 };
-
 // A short constant list written in place: {A, B, C}.
 template <class T, std::size_t N>
 struct List {

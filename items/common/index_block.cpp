@@ -6,8 +6,6 @@
 namespace zrk {
 namespace {
 
-constexpr long ADD_BEFORE_FIRST = 1;
-
 ComPtr<IVarType> freshType(IVarAttrs* variable) {
     ComPtr<IVarType> type;
     check(variable->GetType(type.GetAddressOf()));
