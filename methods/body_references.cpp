@@ -9,7 +9,7 @@ namespace {
 
 const wchar_t* faultText(ReferenceFault fault) {
     return fault == ReferenceFault::NotCollection ? L"reference must evaluate to collections"
-           : fault == ReferenceFault::Nothing     ? L"reference evaluates to Nothing"
+           : fault == ReferenceFault::Nothing     ? kNotFoundMessage
                                                   : L"reference must evaluate to variables";
 }
 

@@ -2,13 +2,12 @@
 
 #include "items/array.h"
 #include "items/device/device_texts.h"
+#include "items/tables/common_rows.h"
 
 namespace zrk {
 namespace {
 
 using namespace device_texts;
-
-constexpr const wchar_t* kNone = L"None|fr|Néant|de|Kein|kt|nasi";
 
 // ---- transmitter_variables: device-variable code to measurement ----
 
@@ -116,7 +115,7 @@ constexpr ArrayElementSpec kLoopWarningVariables[] = {
 constexpr ArraySpec kLoopWarningArray{
     .labelFirst = true,
     .label = L"Loop Warning Variables",
-    .help = kNone,
+    .help = tables::kNone,
     .elements = kLoopWarningVariables,
 };
 
@@ -147,7 +146,7 @@ constexpr ArrayElementSpec kFactoryProtection[] = {
 constexpr ArraySpec kFactoryProtectionArray{
     .labelFirst = true,
     .label = L"Factory Protection Array",
-    .help = kNone,
+    .help = tables::kNone,
     .elements = kFactoryProtection,
 };
 

@@ -2,6 +2,8 @@
 // Texts that several items of the device description share: the help of a measurement's variable
 // is also the help of the collection member that stands for it. Whole multi-language texts.
 
+#include "items/tables/common_rows.h"
+
 namespace zrk::device_texts {
 
 inline constexpr const wchar_t* kDigitalUnitsHelp =
@@ -134,7 +136,7 @@ inline constexpr const wchar_t* kTransferFunctionHelp =
     L"bleibt unberührt.|kt|dennsou kannsuu - fwi-rudodebaisu bariaburukara anarogu syuturyoku oyobi "
     L"pa-sennto rennzieno hennkann kannsuuwo sadamemasu. dezitarutiniha eikyousimasenn.";
 
-inline constexpr const wchar_t* kNotUsed = L"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai";
+using tables::kNotUsed;
 inline constexpr const wchar_t* kSensor1 = L"Snsr1|fr|Capteur 1|de|Meßwert Sensor 1|kt|sennsa-1";
 inline constexpr const wchar_t* kPercentRangeLabel = L"% rnge|fr|% éch|de|% Meßspanne|kt|% rennzi";
 inline constexpr const wchar_t* kAnalogOutputLabel = L"AO|fr|AO|de|Analogausgang|kt|.b.AO.e.";

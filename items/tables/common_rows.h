@@ -9,4 +9,8 @@ inline constexpr wchar_t kNone[] = L"None|fr|Néant|de|Kein|kt|nasi";
 inline constexpr wchar_t kUnknown[] = L"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn";
 inline constexpr wchar_t kSpecial[] = L"Spcl|fr|Spécial|de|Sonder|kt|supesyaru";
 
+// The maker's row (code 38) of the manufacturer identification codes, also the one enumerator of
+// the variables that name the maker.
+inline constexpr wchar_t kMaker[] = L"Brevolant|kt|bureboranto";
+
 }  // namespace tables

@@ -2,6 +2,7 @@
 // then the four closing rows shared by the code tables. No row has a help.
 
 #include "items/tables/code_tables.h"
+#include "items/tables/common_rows.h"
 
 namespace tables {
 namespace {
@@ -44,7 +45,7 @@ constexpr EnumRow kCompanyIdentificationRows[] = {
     {35, L"Paine|kt|.b.Paine.e.", L""},
     {36, L"Rochester Instrument Systems|kt|.b.Rochester Instrument Systems.e.", L""},
     {37, L"Ronan|kt|.b.Ronan.e.", L""},
-    {38, L"Brevolant|kt|bureboranto", L""},
+    {38, kMaker, L""},
     {39, L"Peek Measurement", L""},
     {40, L"Schlumberger|kt|.b.Schlumberger.e.", L""},
     {41, L"Sensall|kt|.b.Sensall.e.", L""},
@@ -147,10 +148,10 @@ constexpr EnumRow kCompanyIdentificationRows[] = {
     {138, L"Keystone Controls", L""},
     {139, L"Thermo Electric Co.", L""},
     {140, L"ISE-Magtech", L""},
-    {250, L"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", L""},
-    {251, L"None|fr|Néant|de|Kein|kt|nasi", L""},
-    {252, L"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", L""},
-    {253, L"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", L""},
+    {250, kNotUsed, L""},
+    {251, kNone, L""},
+    {252, kUnknown, L""},
+    {253, kSpecial, L""},
 };
 
 }  // namespace

@@ -3,12 +3,13 @@
 // flag), type. device_type, physical_signaling_code and device_flags copy their enumerator texts
 // from code tables at every build (CopyEnumDescription, a row whose description is nullptr).
 
+#include "items/tables/common_rows.h"
 #include "items/variable.h"
 
 namespace zrk {
 namespace {
 
-constexpr EnumRow kManufacturerIdRows[] = {{38, L"Brevolant|kt|bureboranto", L""}};
+constexpr EnumRow kManufacturerIdRows[] = {{38, tables::kMaker, L""}};
 // Rows whose description is nullptr take it from the enumeration's source table at every build.
 constexpr EnumRow kDeviceTypeRows[] = {{24, nullptr, L""}};            // from brevolant_model_code
 constexpr EnumRow kPhysicalSignalingCodeRows[] = {{0, nullptr, L""}};  // from physical_signaling_codes

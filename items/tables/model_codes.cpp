@@ -3,6 +3,7 @@
 // model names are invented ones; row 24 of brevolant_model_code is this device's own model, which device_type
 // copies.
 
+#include "items/tables/common_rows.h"
 #include "items/variable.h"
 
 namespace zrk {
@@ -10,7 +11,7 @@ namespace {
 
 constexpr EnumRow kUniqueDeviceTypeCodeRows[] = {
     {0, L"ASCII Term|fr|Term ASCII|kt|.b.ASCII Term.e.", L""},
-    {253, L"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", L""},
+    {253, tables::kSpecial, L""},
     {254, L"Expansion|fr|Expansion|de|Expansion|kt|kakutyou", L""},
 };
 

@@ -26,7 +26,7 @@ constexpr EnumRow kPhysicalSignalingCodesRows[] = {
     {2, L"RS-485|fr|RS 485|kt|.b.RS-485.e.", L""},
     {3, L"RS-232|fr|RS 232|de|RS-232|kt|.b.RS-232.e.",
      L"Standards designation.|fr|Désignation standard.|de|Standard Schnittstelle.|kt|hyouzyunn meisyou"},
-    {6, L"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", L""},
+    {6, kSpecial, L""},
 };
 
 constexpr EnumRow kFlagAssignmentRows[] = {

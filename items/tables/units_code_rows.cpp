@@ -3,6 +3,7 @@
 // except where noted. Codes 151 and 250 to 253 have no help text.
 
 #include "items/tables/code_tables.h"
+#include "items/tables/common_rows.h"
 
 namespace tables {
 namespace {
@@ -334,10 +335,10 @@ const EnumRow rows[] = {
      L"Percent Plato|fr|Pourcentage Plato|de|Prozent Plato|kt|pa-sennto purato"},
 
     // Special codes
-    {250, L"Not used|fr|Non utilisé|de|Nicht verwendet|kt|siyousinai", L""},
-    {251, L"None|fr|Néant|de|Kein|kt|nasi", L""},
-    {252, L"Unknown|fr|Inconnu|de|Unbekannt|kt|mikakuninn", L""},
-    {253, L"Spcl|fr|Spécial|de|Sonder|kt|supesyaru", L""},
+    {250, kNotUsed, L""},
+    {251, kNone, L""},
+    {252, kUnknown, L""},
+    {253, kSpecial, L""},
 };
 
 }  // namespace

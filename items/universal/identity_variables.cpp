@@ -3,6 +3,7 @@
 // handling (polling_address, write_protect and private_label_distributor only), classes, type.
 // write_protect copies its two enumerator texts from write_protect_code at every build.
 
+#include "items/tables/common_rows.h"
 #include "items/variable.h"
 
 namespace zrk {
@@ -12,7 +13,7 @@ constexpr BlockOrder kWithHandling = {Block::Help, Block::Label, Block::Handling
 constexpr BlockOrder kWithoutHandling = {Block::Help, Block::Label, Block::Classes, Block::Type};
 
 constexpr EnumRow kWriteProtectRows[] = {{0, nullptr, L""}, {1, nullptr, L""}};  // from write_protect_code
-constexpr EnumRow kPrivateLabelDistributorRows[] = {{38, L"Brevolant|kt|bureboranto", L""}};
+constexpr EnumRow kPrivateLabelDistributorRows[] = {{38, tables::kMaker, L""}};
 
 constexpr VarSpec kPollingAddress{
     .order = kWithHandling,
