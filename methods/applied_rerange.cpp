@@ -5,15 +5,12 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
+#include "methods/common_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
 
-constexpr const wchar_t* kWarning =
-    L"WARN-Loop should be removed from automatic control"
-    L"|fr|ATTENTION- Sortir la boucle du mode automatique"
-    L"|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd"
-    L"|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
 constexpr const wchar_t* kPoint = L"Set the:|fr|Régler le :|de|Setze:|kt|seltuto:";
 constexpr const wchar_t* kPointOptions =
     L"4mA;20mA;Exit|fr|4mA;20mA;Sortie|de|4mA;20mA;Verlassen|kt|4.b.mA;20mA;.e.tyuusi";
@@ -57,7 +54,6 @@ constexpr RangePoint kPoints[] = {
     {kApply20, kConfirm20, 36},
 };
 
-enum : int { rc, varid, status, disp_string1, disp_string2, slen1, slen2 };
 constexpr LocalDecl kLocals[] = {
     {L"rc", LocalKind::Long},
     {L"varid", LocalKind::LongArray, 3},
@@ -67,6 +63,13 @@ constexpr LocalDecl kLocals[] = {
     {L"slen1", LocalKind::Long},
     {L"slen2", LocalKind::Long},
 };
+constexpr int rc = localAt(kLocals, L"rc");
+constexpr int varid = localAt(kLocals, L"varid");
+constexpr int status = localAt(kLocals, L"status");
+constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
+constexpr int disp_string2 = localAt(kLocals, L"disp_string2");
+constexpr int slen1 = localAt(kLocals, L"slen1");
+constexpr int slen2 = localAt(kLocals, L"slen2");
 
 void setPoint(MethodFrame& f, const RangePoint& point) {
     f.SetLocalText(disp_string1, point.apply);
@@ -86,6 +89,21 @@ void setPoint(MethodFrame& f, const RangePoint& point) {
 
 }  // namespace
 
+void MethodAttrs_applied_rerange(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodLabel(L"Apply values|fr|Appliquer valeurs|de|Werte beaufschl.|kt|zitu nyuuryoku"),
+        MethodHelp(
+            L"Applied values- Perform a device rerange by applying the desired Upper Range Value and Lower Range "
+            L"Values to the device input."
+            L"|fr|Valeurs appliquées- Redéfinit l'échelle de l'instrument en appliquant à l'entrée de l'instrument "
+            L"les valeurs correspondant aux valeurs haute et basse de l'échelle."
+            L"|de|Angelegte Werte- Ausführung einer Neueinstellung durch Anlegen der benötigten Werte für den "
+            L"Meßanfng und das Meßende auf den Prozeßeingang des Gerätes."
+            L"|kt|zitu nyuuryoku - debaisuno rennzihennkouwo .b.Upper .e.rennzitito .b.Lower .e.rennzitino "
+            L"ziltusainonyuuryokude okonaimasu."),
+    });
+}
+
 void MethodBody_applied_rerange(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                 VARIANT_BOOL* InAbort) {
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
@@ -95,7 +113,7 @@ void MethodBody_applied_rerange(IDDKernel* Kernel, IComponentModel* ComponentMod
         f._set_comm_status(MASK_ALL, ACTION_IGNORE);
         f._set_no_device(ACTION_IGNORE);
         f._set_device_status(MASK_ALL, ACTION_IGNORE);
-        f.SetLocalText(disp_string1, kWarning);
+        f.SetLocalText(disp_string1, kRemoveLoopWarning);
         f.acknowledge(textOf(disp_string1), IDS_NONE);
         f.add_abort_method(L"return_to_normal");
         f.Array(varid)[0] = f.VARID(kValueAt);

@@ -6,11 +6,12 @@
 //
 //   void MethodBody_return_to_normal(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
 //                                    IDDItem** Obj, VARIANT_BOOL* InAbort) {
-//       enum { disp_string1, slen1 };                       // positions in the table below
 //       static constexpr LocalDecl locals[] = {
 //           {L"disp_string1", LocalKind::Text, 60},
 //           {L"slen1", LocalKind::Long},
 //       };
+//       static constexpr int disp_string1 = localAt(locals, L"disp_string1");  // its position
+//       static constexpr int slen1 = localAt(locals, L"slen1");
 //       RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, locals, [](MethodFrame& f) {
 //           f.Long(slen1) = 60;
 //           f.SetLocalText(disp_string1, kNotice);
@@ -59,10 +60,11 @@
 //   f.dassign(var, value);
 //
 // Writing a body:
-//   - Locals: one LocalDecl row per description local, in declaration order, and an enum of their
-//     positions in the same order (f.Long(slen1), f.Single(tmp_av), f.Array(var_ids)[0],
-//     f.Text(status)). Accessing a local as another kind ends the body with E_UNEXPECTED; an array
-//     index out of range with DISP_E_BADINDEX.
+//   - Locals: one LocalDecl row per description local, in declaration order; each local's
+//     position is looked up in that table by its name (localAt), never counted by hand
+//     (f.Long(slen1), f.Single(tmp_av), f.Array(var_ids)[0], f.Text(status)). Accessing a local as
+//     another kind ends the body with E_UNEXPECTED; an array index out of range with
+//     DISP_E_BADINDEX.
 //   - Text arguments: textOf(local) for "text of disp_string1", or a literal L"..." passed as it is.
 //     Multi-language texts go into a text local with f.SetLocalText(local, L"en|fr|...|de|...").
 //   - Ids: IDS_NONE or IDS_ARRAY(long-array local).
@@ -127,6 +129,21 @@ struct LocalDecl {
     LocalKind kind;
     long size = 0;  // characters of a Text local, elements of a LongArray local; unused otherwise
 };
+
+// The position of the local `name` in a body's table of locals, for the named positions that the
+// body's statements use:
+//   constexpr int slen1 = localAt(kLocals, L"slen1");
+// A name that the table does not hold, or holds twice, does not compile.
+consteval int localAt(std::span<const LocalDecl> locals, std::wstring_view name) {
+    int position = -1;
+    for (size_t i = 0; i < locals.size(); ++i) {
+        if (name != locals[i].name) continue;
+        if (position >= 0) throw "this local is declared twice in the table";
+        position = static_cast<int>(i);
+    }
+    if (position < 0) throw "the table declares no local of this name";
+    return position;
+}
 
 // ---- arguments of builtins ----
 

@@ -3,12 +3,11 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
+#include "methods/device_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
-
-constexpr const wchar_t* kAutomaticWarning =
-    L"\r\n   -WARNING-   \r\n\r\nReturn control loop \r\nto automatic control.";
 
 // Nothing the device answers ends these methods.
 void IgnoreEverything(MethodFrame& f) {
@@ -18,19 +17,33 @@ void IgnoreEverything(MethodFrame& f) {
     f._set_no_device(ACTION_IGNORE);
 }
 
-enum : int { cal_mode_choice };
 constexpr LocalDecl kTurnOffLocals[] = {
     {L"cal_mode_choice", LocalKind::Long},
 };
+constexpr int cal_mode_choice = localAt(kTurnOffLocals, L"cal_mode_choice");
 
 }  // namespace
+
+void MethodAttrs_AM_read_active_calibrator_mode(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(L"Re-reads the active calibrator mode."),
+        MethodLabel(L"Re-read ACM"),
+    });
+}
 
 void MethodBody_AM_read_active_calibrator_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                                IDDItem** Obj, VARIANT_BOOL* InAbort) {
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, std::span<const LocalDecl>(), [](MethodFrame& f) {
         IgnoreEverything(f);
         f.send_command(180);
-        f.acknowledge(kAutomaticWarning, IDS_NONE);
+        f.acknowledge(kReturnLoopWarning, IDS_NONE);
+    });
+}
+
+void MethodAttrs_AM_turn_off_calibrator_mode(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(L"Turns off the active calibrator mode."),
+        MethodLabel(L"disable ACM"),
     });
 }
 

@@ -3,8 +3,9 @@
 // alpha, delta and beta, which are written to their host variables whatever the sensor type.
 
 #include "frame/catalogue.h"
-#include "methods/cvd_conversion.h"
 #include "methods/body_runtime.h"
+#include "methods/cvd_conversion.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
@@ -18,12 +19,19 @@ constexpr const wchar_t* kInactive =
     L"CalVanDu:  Inactive\r\n\r\n R0   =%[8.3f]{R0}\r\n Alpha=%[12.6e]{alpha}\r\n Delta=%[9.6f]{delta}\r\n"
     L" Beta =%[9.6f]{beta}";
 
-enum : int { R0, alpha, delta, beta, A, B, C, v_ids };
 constexpr LocalDecl kLocals[] = {
     {L"R0", LocalKind::Single},     {L"alpha", LocalKind::Single}, {L"delta", LocalKind::Single},
     {L"beta", LocalKind::Single},   {L"A", LocalKind::Single},     {L"B", LocalKind::Single},
     {L"C", LocalKind::Single},      {L"v_ids", LocalKind::LongArray, 4},
 };
+constexpr int R0 = localAt(kLocals, L"R0");
+constexpr int alpha = localAt(kLocals, L"alpha");
+constexpr int delta = localAt(kLocals, L"delta");
+constexpr int beta = localAt(kLocals, L"beta");
+constexpr int A = localAt(kLocals, L"A");
+constexpr int B = localAt(kLocals, L"B");
+constexpr int C = localAt(kLocals, L"C");
+constexpr int v_ids = localAt(kLocals, L"v_ids");
 
 constexpr const wchar_t* kArray = L"sensor_variables";
 constexpr const wchar_t* kFile = kDeviceMethodsFile;
@@ -37,6 +45,15 @@ constexpr MemberRef kBeta{kArray, 0, L"CVD_BETA", kFile, 4629, 480, 488};
 constexpr MemberRef kType{kArray, 0, L"SENSOR_TYPE", kFile, 4630, 37, 43};
 
 }  // namespace
+
+void MethodAttrs_METHOD_sensor_1_calvandu_disp(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(
+            L"Displays Callendar Van Dusen coefficients; R0, Alpha, Delta, Beta. Shows whether they are active or "
+            L"inactive.  NOTE:  Values are changed in Connections Method under Cal VanDusen."),
+        MethodLabel(L"Cal VanDusen"),
+    });
+}
 
 void MethodBody_METHOD_sensor_1_calvandu_disp(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                               IDDItem** Obj, VARIANT_BOOL* InAbort) {

@@ -3,50 +3,17 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
+#include "methods/common_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
 
-constexpr const wchar_t* kWarning =
-    L"WARN-Loop should be removed from automatic control"
-    L"|fr|ATTENTION- Sortir la boucle du mode automatique"
-    L"|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd"
-    L"|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
-constexpr const wchar_t* kConnect =
-    L"Connect reference meter"
-    L"|fr|Relier indicateur de réf"
-    L"|de|Referenzanzeige anschl."
-    L"|kt|kizyunnno sokuteikini setuzokusimasu";
-constexpr const wchar_t* kSetting4 =
-    L"Setting fld dev output to 4mA"
-    L"|fr|Réglage de la sortie de l'instrument à 4mA"
-    L"|de|Setzen Ausg.Feldgerät auf 4mA"
-    L"|kt|fwi-rudodebaisuno syuturyokuwo 4.b.mA.e.nisimasu";
-constexpr const wchar_t* kSetting20 =
-    L"Setting fld dev output to 20mA"
-    L"|fr|Réglage de la sortie de l'instrument à 20 mA"
-    L"|de|Setzen Ausg.Feldgerät auf 20mA"
-    L"|kt|fwi-rudodebaisuno syuturyokuwo 20.b.mA.e.nisimasu";
-constexpr const wchar_t* kError =
-    L"Aborting method due to last error"
-    L"|fr|Abandon dû à la dernière erreur"
-    L"|de|Abbruch Vorgang wg. letzt. Fehler"
-    L"|kt|era-niyori tyuusisimasita";
-constexpr const wchar_t* kMeter =
-    L"Enter meter value"
-    L"|fr|Saisir la valeur de l'indicateur"
-    L"|de|Wert Anzeige eing"
-    L"|kt|me-ta-no suutiwo nyuuryokusitekudasai";
 constexpr const wchar_t* kConfirm =
     L"Fld dev output %0 mA equal to reference meter?"
     L"|fr|%0 mA instrument égal à référence ?"
     L"|de|Ausg.Feldgerät %0 mA gleich m. Ref. Anzeige?"
     L"|kt|fwi-rudodebaisuno syuturyoku %0 .b.mA.e.to dennryuukeino hyouziha altuteimasuka?";
-constexpr const wchar_t* kYesNo = L"Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
-
-constexpr MemberRef analogOutput(int line, int elementColumn, int memberColumn) {
-    return {L"dynamic_variables", 1, L"ANALOG_VALUE", kCommonMethodsFile, line, elementColumn, memberColumn};
-}
 
 // The two trim points.
 struct TrimPoint {
@@ -58,13 +25,12 @@ struct TrimPoint {
     MemberRef enterAt;        // get_dev_var_value of the meter reading
     MemberRef restoreAt;      // dassign of the set-point after the trim command
 };
-constexpr TrimPoint kPoint4{kSetting4, 4.0f, 45, true, analogOutput(152, 63, 69), analogOutput(169, 95, 101),
-                            analogOutput(171, 71, 77)};
-constexpr TrimPoint kPoint20{kSetting20, 20.0f, 46, false, analogOutput(191, 63, 69), analogOutput(203, 95, 101),
-                             analogOutput(205, 71, 77)};
-constexpr MemberRef kIdAt = analogOutput(165, 69, 75);
+constexpr TrimPoint kPoint4{kSetting4mA, 4.0f, 45, true, analogOutputAt(152, 63, 69), analogOutputAt(169, 95, 101),
+                            analogOutputAt(171, 71, 77)};
+constexpr TrimPoint kPoint20{kSetting20mA, 20.0f, 46, false, analogOutputAt(191, 63, 69), analogOutputAt(203, 95, 101),
+                             analogOutputAt(205, 71, 77)};
+constexpr MemberRef kIdAt = analogOutputAt(165, 69, 75);
 
-enum : int { retry, status, var_ids, disp_string1, disp_string2, slen1, slen2 };
 constexpr LocalDecl kLocals[] = {
     {L"retry", LocalKind::Long},
     {L"status", LocalKind::Text, 3},
@@ -74,6 +40,13 @@ constexpr LocalDecl kLocals[] = {
     {L"slen1", LocalKind::Long},
     {L"slen2", LocalKind::Long},
 };
+constexpr int retry = localAt(kLocals, L"retry");
+constexpr int status = localAt(kLocals, L"status");
+constexpr int var_ids = localAt(kLocals, L"var_ids");
+constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
+constexpr int disp_string2 = localAt(kLocals, L"disp_string2");
+constexpr int slen1 = localAt(kLocals, L"slen1");
+constexpr int slen2 = localAt(kLocals, L"slen2");
 
 unsigned char responseCode(MethodFrame& f) {
     return f.GetByte(status, STATUS_RESPONSE_CODE);
@@ -83,7 +56,7 @@ unsigned char responseCode(MethodFrame& f) {
 // does not end the body, the caller goes on.
 void failureExit(MethodFrame& f, long command) {
     f.display_response_status(command, responseCode(f));
-    f.SetLocalText(disp_string1, kError);
+    f.SetLocalText(disp_string1, kLastErrorAbort);
     f.delay(2, textOf(disp_string1), IDS_NONE);
     f.process_abort();
 }
@@ -100,7 +73,7 @@ void trim(MethodFrame& f, const TrimPoint& point) {
         f.Array(var_ids)[0] = f.VARID(kIdAt);
     }
     do {
-        f.SetLocalText(disp_string1, kMeter);
+        f.SetLocalText(disp_string1, kEnterMeterValue);
         f.get_dev_var_value(textOf(disp_string1), IDS_NONE, point.enterAt);
         f.send(point.trimCommand, status);
         f.dassign(point.restoreAt, point.value);
@@ -119,15 +92,30 @@ void trim(MethodFrame& f, const TrimPoint& point) {
 
 }  // namespace
 
+void MethodAttrs_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodLabel(L"D/A trim|fr|Ajustage CNA|de|D/A Abgleich|kt|.b.D/A .e.torimu"),
+        MethodHelp(
+            L"Digital to Analog Trim- Allows the calibration of a selected Analog Output with an external reference "
+            L"at the operating endpoints of the Analog Output."
+            L"|fr|Ajustage de sortie analogique- Permet l'étalonnage d'une sortie analogique sélectionnée par "
+            L"rapport à une référence externe aux limites de la plage de fonctionnement de la sortie analogique."
+            L"|de|Digital zu Analog Abgleich- ermöglicht die Einstellung eines gewählten Analogausgangs mit einem "
+            L"Referenznormal an den Endpunkten des analogen Ausgangs."
+            L"|kt|.b.D/A .e.torimu (dezitaru/anarogu torimu) - opere-thinngu enndopoinntonitaisuru "
+            L"anarogusyuturyokuto gaibusizikeitono kyaribure-syonnwo okonaimasu."),
+    });
+}
+
 void MethodBody_dac_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                          VARIANT_BOOL* InAbort) {
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f.Long(slen1) = 60;
         f.Long(slen2) = 60;
-        f.SetLocalText(disp_string1, kWarning);
+        f.SetLocalText(disp_string1, kRemoveLoopWarning);
         f.acknowledge(textOf(disp_string1), IDS_NONE);
         f.add_abort_method(L"return_to_normal");
-        f.SetLocalText(disp_string1, kConnect);
+        f.SetLocalText(disp_string1, kConnectReferenceMeter);
         f.acknowledge(textOf(disp_string1), IDS_NONE);
         f._set_comm_status(MASK_ALL, ACTION_IGNORE);
         f._set_all_resp_code(ACTION_IGNORE);

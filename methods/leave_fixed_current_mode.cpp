@@ -4,6 +4,8 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
+#include "methods/common_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
@@ -13,27 +15,43 @@ constexpr const wchar_t* kReturning =
     L"|fr|Rétablissement signal de sortie originel"
     L"|de|Feldgerät zurück zu Original Ausgang"
     L"|kt|fwi-rudodebaisuwo motono syuturyokuni modosimasu";
-constexpr const wchar_t* kNote =
-    L"NOTE-Loop may be returned to automatic control"
-    L"|fr|NOTA- La boucle peut être remise en mode automatique"
-    L"|de|HINWEIS- Autom. Steuerg ev. wieder einschalten"
-    L"|kt|.b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai";
 
-constexpr MemberRef kAnalogOutput{L"dynamic_variables", 1, L"ANALOG_VALUE", kCommonMethodsFile, 435, 63, 69};
+constexpr MemberRef kAnalogOutput = analogOutputAt(435, 63, 69);
 
 // Command 40 is repeated at most this many times; a device that never accepts it ends the body
 // with E_ABORT, so the host learns that the output was not released.
 constexpr int kMaxPasses = 100;
 
-enum : int { status, var_id, disp_string1, slen1 };
 constexpr LocalDecl kLocals[] = {
     {L"status", LocalKind::Text, 3},
     {L"var_id", LocalKind::LongArray, 1},
     {L"disp_string1", LocalKind::Text, 60},
     {L"slen1", LocalKind::Long},
 };
+constexpr int status = localAt(kLocals, L"status");
+constexpr int var_id = localAt(kLocals, L"var_id");
+constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
+constexpr int slen1 = localAt(kLocals, L"slen1");
 
 }  // namespace
+
+void MethodAttrs_leave_fixed_current_mode(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodLabel(
+            L"Leaving fixed crnt mode"
+            L"|fr|Stie mde courant cst"
+            L"|de|Ende Fest-Stromausgang"
+            L"|kt|kotei dennryuumo-dowo owarimasu"),
+        MethodHelp(
+            L"Leaving Fixed Current Mode- Takes the Analog Output out of a mode where the output was a constant "
+            L"value, and returns the output to a mode where the output the tracks the input."
+            L"|fr|Sortie du mode courant constant- Fait sortir la sortie analogique sélectionnée du mode courant "
+            L"constant pour la ramener dans un mode où elle suit les variations du signal d'entrée."
+            L"|de|Fest-Stromausgang beenden- Der analoge Ausgang war auf einen bestimmten Ausgangswert fest "
+            L"eingestellt. Es erfolgt die Rückkehr zu der Betriebsart, bei der der Ausgang wieder dem Eingangswert "
+            L"folgt."),
+    });
+}
 
 void MethodBody_leave_fixed_current_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                          IDDItem** Obj, VARIANT_BOOL* InAbort) {
@@ -53,7 +71,7 @@ void MethodBody_leave_fixed_current_mode(IDDKernel* Kernel, IComponentModel* Com
             if (code() == 0) break;
             if (pass == kMaxPasses) throw HostError{E_ABORT};
         }
-        f.SetLocalText(disp_string1, kNote);
+        f.SetLocalText(disp_string1, kLoopMayReturnNote);
         f.acknowledge(textOf(disp_string1), IDS_NONE);
     });
 }

@@ -4,15 +4,12 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
+#include "methods/common_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
 
-constexpr const wchar_t* kWarning =
-    L"WARN-Loop should be removed from automatic control"
-    L"|fr|ATTENTION- Sortir la boucle du mode automatique"
-    L"|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd"
-    L"|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
 constexpr const wchar_t* kLevel =
     L"Choose analog output level"
     L"|fr|Choisir le niveau de sortie analogique"
@@ -24,26 +21,17 @@ constexpr const wchar_t* kLevelOptions =
     L"|de|4mA;20mA;Anderer Wert;Ende"
     L"|kt|4.b.mA;20mA;.e.sonota;syuuryou";
 constexpr const wchar_t* kOutput = L"Output|fr|Sortie|de|Ausgang|kt|syuturyoku";
-constexpr const wchar_t* kError =
-    L"Aborting method due to last error"
-    L"|fr|Abandon dû à la dernière erreur"
-    L"|de|Abbruch Vorgang wg. letzt. Fehler"
-    L"|kt|era-niyori tyuusisimasita";
 constexpr const wchar_t* kFixed =
     L"Fld dev output is fixed at %0 mA"
     L"|fr|La sortie de l'instrument est fixée à %0 mA"
     L"|de|Ausgang Feldgerät fest auf %0 mA"
     L"|kt|fwi-rudodebaisuno syuturyokuwo %0 .b.mA.e.ni koteisiteimasu";
 
-constexpr MemberRef analogOutput(int line, int elementColumn, int memberColumn) {
-    return {L"dynamic_variables", 1, L"ANALOG_VALUE", kCommonMethodsFile, line, elementColumn, memberColumn};
-}
-constexpr MemberRef kFix4At = analogOutput(64, 79, 85);
-constexpr MemberRef kFix20At = analogOutput(68, 79, 85);
-constexpr MemberRef kOtherAt = analogOutput(73, 103, 109);
-constexpr MemberRef kIdAt = analogOutput(107, 84, 90);
+constexpr MemberRef kFix4At = analogOutputAt(64, 79, 85);
+constexpr MemberRef kFix20At = analogOutputAt(68, 79, 85);
+constexpr MemberRef kOtherAt = analogOutputAt(73, 103, 109);
+constexpr MemberRef kIdAt = analogOutputAt(107, 84, 90);
 
-enum : int { status, choice, var_id, use_abort_method, disp_string1, disp_string2, slen1, slen2 };
 constexpr LocalDecl kLocals[] = {
     {L"status", LocalKind::Text, 3},
     {L"choice", LocalKind::Long},
@@ -54,15 +42,36 @@ constexpr LocalDecl kLocals[] = {
     {L"slen1", LocalKind::Long},
     {L"slen2", LocalKind::Long},
 };
+constexpr int status = localAt(kLocals, L"status");
+constexpr int choice = localAt(kLocals, L"choice");
+constexpr int var_id = localAt(kLocals, L"var_id");
+constexpr int use_abort_method = localAt(kLocals, L"use_abort_method");
+constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
+constexpr int disp_string2 = localAt(kLocals, L"disp_string2");
+constexpr int slen1 = localAt(kLocals, L"slen1");
+constexpr int slen2 = localAt(kLocals, L"slen2");
 
 // The error notice for 2 seconds, then the abort request.
 void abortOnError(MethodFrame& f) {
-    f.SetLocalText(disp_string1, kError);
+    f.SetLocalText(disp_string1, kLastErrorAbort);
     f.delay(2, textOf(disp_string1), IDS_NONE);
     f.process_abort();
 }
 
 }  // namespace
+
+void MethodAttrs_loop_test(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodLabel(L"Loop test|fr|Test boucle|de|Meßkreistest|kt|ru-putesuto"),
+        MethodHelp(
+            L"Loop test- Allows the User to manually manipulate the Analog Output to a selected constant output "
+            L"value."
+            L"|fr|Test de boucle- Permet à l'utilisateur de donner manuellement à la sortie analogique une valeur "
+            L"constante."
+            L"|de|Meßkreistest- ermöglicht es, den Analogausgang auf einen gewünschten festen Wert einzustellen."
+            L"|kt|ru-putesuto - anarogusyuturyokuwo yu-za-gasenntakusita ataide koteisyuturyokusimasu"),
+    });
+}
 
 void MethodBody_loop_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                           VARIANT_BOOL* InAbort) {
@@ -70,7 +79,7 @@ void MethodBody_loop_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BS
         auto code = [&] { return f.GetByte(status, STATUS_RESPONSE_CODE); };
         f.Long(slen1) = 60;
         f.Long(slen2) = 60;
-        f.SetLocalText(disp_string1, kWarning);
+        f.SetLocalText(disp_string1, kRemoveLoopWarning);
         f.acknowledge(textOf(disp_string1), IDS_NONE);
         f.add_abort_method(L"return_to_normal");
         f._set_all_resp_code(ACTION_IGNORE);

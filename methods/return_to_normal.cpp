@@ -2,29 +2,36 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
+#include "methods/common_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
 
-constexpr const wchar_t* kNotice =
-    L"NOTE-Loop may be returned to automatic control"
-    L"|fr|NOTA- La boucle peut être remise en mode automatique"
-    L"|de|HINWEIS- Autom. Steuerg ev. wieder einschalten"
-    L"|kt|.b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai";
-
-enum : int { disp_string1, slen1 };
 constexpr LocalDecl kLocals[] = {
     {L"disp_string1", LocalKind::Text, 60},
     {L"slen1", LocalKind::Long},
 };
+constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
+constexpr int slen1 = localAt(kLocals, L"slen1");
 
 }  // namespace
+
+void MethodAttrs_return_to_normal(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodLabel(
+            L"Aborting return to normal"
+            L"|fr|Abandon retour norm"
+            L"|de|Abbruch Rückk. zu normal"
+            L"|kt|no-marumo-doni modosimasu"),
+    });
+}
 
 void MethodBody_return_to_normal(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                  VARIANT_BOOL* InAbort) {
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f.Long(slen1) = 60;
-        f.SetLocalText(disp_string1, kNotice);
+        f.SetLocalText(disp_string1, kLoopMayReturnNote);
         f.acknowledge(textOf(disp_string1), IDS_NONE);
     });
 }

@@ -4,15 +4,12 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
+#include "methods/common_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
 
-constexpr const wchar_t* kWarning =
-    L"WARN-Loop should be removed from automatic control"
-    L"|fr|ATTENTION- Sortir la boucle du mode automatique"
-    L"|de|WARNUNG-Automat. Steuerg. sollte abgeschaltet werd"
-    L"|kt|.b.WARN .e.ru-puno o-tokonntoro-ruwo kaizyositekudasai";
 constexpr const wchar_t* kScale =
     L"Trim will be scaled from %{low} to %{high}"
     L"|fr|Mise à l'échelle ajust de %{low} à %{high}"
@@ -35,26 +32,6 @@ constexpr const wchar_t* kInvalidScale =
     L"|fr|Maxi - mini = 0 ; incorrect"
     L"|de|Ob. - Unt.Wert = 0 ungült"
     L"|kt|hai - ro- = 0ha mukoudesu";
-constexpr const wchar_t* kConnect =
-    L"Connect reference meter"
-    L"|fr|Relier indicateur de réf"
-    L"|de|Referenzanzeige anschl."
-    L"|kt|kizyunnno sokuteikini setuzokusimasu";
-constexpr const wchar_t* kSetting4 =
-    L"Setting fld dev output to 4mA"
-    L"|fr|Réglage de la sortie de l'instrument à 4mA"
-    L"|de|Setzen Ausg.Feldgerät auf 4mA"
-    L"|kt|fwi-rudodebaisuno syuturyokuwo 4.b.mA.e.nisimasu";
-constexpr const wchar_t* kSetting20 =
-    L"Setting fld dev output to 20mA"
-    L"|fr|Réglage de la sortie de l'instrument à 20 mA"
-    L"|de|Setzen Ausg.Feldgerät auf 20mA"
-    L"|kt|fwi-rudodebaisuno syuturyokuwo 20.b.mA.e.nisimasu";
-constexpr const wchar_t* kMeter =
-    L"Enter meter value"
-    L"|fr|Saisir la valeur de l'indicateur"
-    L"|de|Wert Anzeige eing"
-    L"|kt|me-ta-no suutiwo nyuuryokusitekudasai";
 constexpr const wchar_t* kConfirmLow =
     L"Scaled output: %{low} equal readout device?"
     L"|fr|Sortie mise à l'échelle : %{low} égal à indicateur ?"
@@ -65,18 +42,7 @@ constexpr const wchar_t* kConfirmHigh =
     L"|fr|Sortie mise à l'échelle : %{high} égal à indicateur ?"
     L"|de|Skalierter Ausg: %{high} gleich Ablesegerät?"
     L"|kt|suke-ru syuturyoku: %{.b.high}.e.ha debaisuno yomitorito onazidesuka?";
-constexpr const wchar_t* kYesNo = L"Yes;No|fr|Oui;Non|de|Ja;Nein|kt|.b.Yes;No.e.";
-constexpr const wchar_t* kError =
-    L"Aborting method due to last error"
-    L"|fr|Abandon dû à la dernière erreur"
-    L"|de|Abbruch Vorgang wg. letzt. Fehler"
-    L"|kt|era-niyori tyuusisimasita";
 
-constexpr MemberRef analogOutput(int line, int elementColumn, int memberColumn) {
-    return {L"dynamic_variables", 1, L"ANALOG_VALUE", kCommonMethodsFile, line, elementColumn, memberColumn};
-}
-
-enum : int { retry, status, low, high, tmp_av, disp_string1, disp_string2, slen1, slen2 };
 constexpr LocalDecl kLocals[] = {
     {L"retry", LocalKind::Long},
     {L"status", LocalKind::Text, 3},
@@ -88,6 +54,15 @@ constexpr LocalDecl kLocals[] = {
     {L"slen1", LocalKind::Long},
     {L"slen2", LocalKind::Long},
 };
+constexpr int retry = localAt(kLocals, L"retry");
+constexpr int status = localAt(kLocals, L"status");
+constexpr int low = localAt(kLocals, L"low");
+constexpr int high = localAt(kLocals, L"high");
+constexpr int tmp_av = localAt(kLocals, L"tmp_av");
+constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
+constexpr int disp_string2 = localAt(kLocals, L"disp_string2");
+constexpr int slen1 = localAt(kLocals, L"slen1");
+constexpr int slen2 = localAt(kLocals, L"slen2");
 
 // The two end points.
 struct EndPoint {
@@ -98,8 +73,8 @@ struct EndPoint {
     long trimCommand;     // 45 or 46
     const wchar_t* confirm;
 };
-constexpr EndPoint kPoint4{4.0f, analogOutput(287, 63, 69), low, analogOutput(303, 71, 77), 45, kConfirmLow};
-constexpr EndPoint kPoint20{20.0f, analogOutput(324, 63, 69), high, analogOutput(337, 71, 77), 46, kConfirmHigh};
+constexpr EndPoint kPoint4{4.0f, analogOutputAt(287, 63, 69), low, analogOutputAt(303, 71, 77), 45, kConfirmLow};
+constexpr EndPoint kPoint20{20.0f, analogOutputAt(324, 63, 69), high, analogOutputAt(337, 71, 77), 46, kConfirmHigh};
 
 unsigned char responseCode(MethodFrame& f) {
     return f.GetByte(status, STATUS_RESPONSE_CODE);
@@ -123,7 +98,7 @@ float milliamperes(MethodFrame& f) {
 
 void failureExit(MethodFrame& f, long command) {
     f.display_response_status(command, responseCode(f));
-    f.SetLocalText(disp_string1, kError);
+    f.SetLocalText(disp_string1, kLastErrorAbort);
     f.delay(2, textOf(disp_string1), IDS_NONE);
     f.process_abort();
 }
@@ -139,7 +114,7 @@ void fix(MethodFrame& f, const EndPoint& point) {
 void trim(MethodFrame& f, const EndPoint& point) {
     do {
         f.Single(tmp_av) = f.Single(point.start);
-        f.SetLocalText(disp_string1, kMeter);
+        f.SetLocalText(disp_string1, kEnterMeterValue);
         f.get_local_var_value(textOf(disp_string1), IDS_NONE, tmp_av);
         Bstr var = f.resolve(point.trimAt);
         f.dassign(var, milliamperes(f));
@@ -159,6 +134,21 @@ void trim(MethodFrame& f, const EndPoint& point) {
 
 }  // namespace
 
+void MethodAttrs_scaled_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodLabel(L"Scaled D/A trim|fr|Ajustage CNA|de|Skal.D/A Abgleich|kt|suke-rinngu .b.D/A .e.torimu"),
+        MethodHelp(
+            L"Digital to Analog Scaled Trim- Allows the calibration of the Analog Output with an external reference "
+            L"at the operating endpoints of the Analog Output."
+            L"|fr|Ajustage d'échelle analogique- Permet l'étalonnage de la sortie analogique sélectionnée par "
+            L"rapport à une référence externe aux limites de la plage de fonctionnement de la sortie analogique."
+            L"|de|Skalierter Digital zu Analog Abgleich- ermöglichgt die Einstellung des Analogausgangs mit einem "
+            L"Referenznormal an den Endpunkten des analogen Ausgangs."
+            L"|kt|suke-rinngu .b.D/A .e.torimu - opere-thinngu enndopoinntonitaisuru senntakusita "
+            L"anarogusyuturyokuto gaibusizikeitono kyaribure-syonnwo okonaimasu."),
+    });
+}
+
 void MethodBody_scaled_dac_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                 VARIANT_BOOL* InAbort) {
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
@@ -170,7 +160,7 @@ void MethodBody_scaled_dac_trim(IDDKernel* Kernel, IComponentModel* ComponentMod
         f._set_no_device(ACTION_IGNORE);
         f.Single(low) = 4.0f;
         f.Single(high) = 20.0f;
-        f.SetLocalText(disp_string1, kWarning);
+        f.SetLocalText(disp_string1, kRemoveLoopWarning);
         f.acknowledge(textOf(disp_string1), IDS_NONE);
         f.add_abort_method(L"return_to_normal");
 
@@ -192,16 +182,16 @@ void MethodBody_scaled_dac_trim(IDDKernel* Kernel, IComponentModel* ComponentMod
             } while (span(f) == 0.0);
         }
 
-        f.SetLocalText(disp_string1, kConnect);
+        f.SetLocalText(disp_string1, kConnectReferenceMeter);
         f.acknowledge(textOf(disp_string1), IDS_NONE);
-        f.SetLocalText(disp_string1, kSetting4);
+        f.SetLocalText(disp_string1, kSetting4mA);
         f.acknowledge(textOf(disp_string1), IDS_NONE);
         fix(f, kPoint4);
         f.remove_abort_method(L"return_to_normal");
         f.add_abort_method(L"leave_fixed_current_mode");
         trim(f, kPoint4);
 
-        f.SetLocalText(disp_string1, kSetting20);
+        f.SetLocalText(disp_string1, kSetting20mA);
         f.acknowledge(textOf(disp_string1), IDS_NONE);
         fix(f, kPoint20);
         trim(f, kPoint20);

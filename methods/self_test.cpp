@@ -4,16 +4,12 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
+#include "methods/device_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
 
-constexpr const wchar_t* kManualWarning =
-    L"   -WARNING-   \r\nPressing 'OK' will \r\nchange device output. \r\nPut loop in manual.";
-constexpr const wchar_t* kAutomaticWarning =
-    L"\r\n   -WARNING-   \r\n\r\nReturn control loop \r\nto automatic control.";
-
-constexpr unsigned char BUSY = 32;
 constexpr long kMoreReads = 4;  // reads after the first one while the device stays busy
 
 constexpr const wchar_t* kStatusVariables[] = {
@@ -40,16 +36,18 @@ constexpr DeviceTest kMasterReset{
     L"Device may be stuck in master reset.", L"Master Reset OK", true,
 };
 
-enum : int { status, xmtr_status, number_of_tries };
 constexpr LocalDecl kLocals[] = {
     {L"status", LocalKind::Text, 3},
     {L"xmtr_status", LocalKind::Text, 25},
     {L"number_of_tries", LocalKind::Long},
 };
+constexpr int status = localAt(kLocals, L"status");
+constexpr int xmtr_status = localAt(kLocals, L"xmtr_status");
+constexpr int number_of_tries = localAt(kLocals, L"number_of_tries");
 
 void RunDeviceTest(const BodyArgs& args, const DeviceTest& v) {
     RunBody(args, kLocals, [&v](MethodFrame& f) {
-        f.acknowledge(kManualWarning, IDS_NONE);
+        f.acknowledge(kManualLoopWarning, IDS_NONE);
         f.add_abort_method(v.abortMethod);
         f._set_comm_status(MASK_ALL, ACTION_IGNORE);
         f._set_all_resp_code(ACTION_IGNORE);
@@ -88,15 +86,31 @@ void RunDeviceTest(const BodyArgs& args, const DeviceTest& v) {
             f.remove_abort_method(v.abortMethod);
             f.send_command(180);
         }
-        f.acknowledge(kAutomaticWarning, IDS_NONE);
+        f.acknowledge(kReturnLoopWarning, IDS_NONE);
     });
 }
 
 }  // namespace
 
+void MethodAttrs_self_test(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(L"Self Test- Directs the electronics to perform a selftest. Reports any errors that occured."),
+        MethodLabel(L"Self test|fr|Autotest|de|Selbsttest|kt|seruhu tesuto"),
+    });
+}
+
 void MethodBody_self_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                           VARIANT_BOOL* InAbort) {
     RunDeviceTest({Kernel, ComponentModel, Name, Obj, InAbort}, kSelfTest);
+}
+
+void MethodAttrs_master_reset(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(
+            L"A Master Reset Commands the electronics to reset and perform a selftest. Reports any errors that "
+            L"occured."),
+        MethodLabel(L"Master Reset"),
+    });
 }
 
 void MethodBody_master_reset(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,

@@ -12,16 +12,16 @@
 // methods); a run that this does not end (run as an abort method) ends with E_ABORT.
 
 #include "frame/catalogue.h"
-#include "methods/cvd_conversion.h"
 #include "methods/body_runtime.h"
-#include "methods/loop_warnings.h"
+#include "methods/cvd_conversion.h"
+#include "methods/device_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
 
 constexpr long kMaxUnpromptedSends = 100;
 
-enum : int { status, R0, alpha, delta, beta, A, B, C, v_id, v_ids, done };
 constexpr LocalDecl kLocals[] = {
     {L"status", LocalKind::Text, 3},
     {L"R0", LocalKind::Single},
@@ -35,6 +35,17 @@ constexpr LocalDecl kLocals[] = {
     {L"v_ids", LocalKind::LongArray, 4},
     {L"done", LocalKind::Long},
 };
+constexpr int status = localAt(kLocals, L"status");
+constexpr int R0 = localAt(kLocals, L"R0");
+constexpr int alpha = localAt(kLocals, L"alpha");
+constexpr int delta = localAt(kLocals, L"delta");
+constexpr int beta = localAt(kLocals, L"beta");
+constexpr int A = localAt(kLocals, L"A");
+constexpr int B = localAt(kLocals, L"B");
+constexpr int C = localAt(kLocals, L"C");
+constexpr int v_id = localAt(kLocals, L"v_id");
+constexpr int v_ids = localAt(kLocals, L"v_ids");
+constexpr int done = localAt(kLocals, L"done");
 
 // Sensor types and connections.
 constexpr short kTypeCalVanDusen = 8;
@@ -44,19 +55,6 @@ constexpr short kPastTwoWireTypes = 144;
 constexpr short kConnNotUsed = 250;
 constexpr long kTwoWire = 2;
 constexpr short kSensor1Mapped = 2;
-
-// Commands.
-constexpr long kReadPvOutputInfo = 15;
-constexpr long kReadMaxSensors = 139;
-constexpr long kReadAssignments = 50;
-constexpr long kReadSensorConfiguration = 140;
-constexpr long kWriteSensorConfiguration = 141;
-constexpr long kReadTrimUnits = 146;
-constexpr long kReadVariableInformation = 54;
-constexpr long kWriteCalibrationMode = 145;
-constexpr long kReadTrimData = 142;
-constexpr long kWriteCoefficients = 175;
-constexpr long kReadCoefficients = 174;
 
 // Answers of command 141 that the run handles itself.
 constexpr unsigned char kWriteProtected = 7;
@@ -278,12 +276,28 @@ void ConfigurationSend(MethodFrame& f) {
 
 }  // namespace
 
+void MethodAttrs_METHOD_sensor_1_type_conn(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(
+            L"Sensor Connections - Configure Sensor Type, (including Callendar Van Dusen), and Number of Wires.  "
+            L"Includes R0, Alpha, Delta, and Beta for CVD."),
+        MethodLabel(L"Connections"),
+    });
+}
+
 void MethodBody_METHOD_sensor_1_type_conn(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                           IDDItem** Obj, VARIANT_BOOL* InAbort) {
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         if (EntryAndSensorType(f)) SensorConnection(f);
         CoefficientEntry(f);
         ConfigurationSend(f);
+    });
+}
+
+void MethodAttrs_AM_snsr_1_config(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(L"Abort method for snsr 1 config"),
+        MethodLabel(L"AM snsr1config"),
     });
 }
 

@@ -6,29 +6,12 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
+#include "methods/device_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
 
-enum : int {
-    trimSnsrIndx,
-    otherSnsrIndx,
-    trimSnsrNum,
-    otherSnsrNum,
-    dev_var,
-    orig_ACM,
-    i,
-    trim_bits,
-    pv,
-    v_id,
-    ids,
-    two,
-    two_result,
-    cal_mode_choice,
-    status,
-    xmtr_status,
-    status_string,
-};
 constexpr LocalDecl kLocals[] = {
     {L"trimSnsrIndx", LocalKind::Long},
     {L"otherSnsrIndx", LocalKind::Long},
@@ -48,6 +31,23 @@ constexpr LocalDecl kLocals[] = {
     {L"xmtr_status", LocalKind::Text, 25},
     {L"status_string", LocalKind::Text, 40},
 };
+constexpr int trimSnsrIndx = localAt(kLocals, L"trimSnsrIndx");
+constexpr int otherSnsrIndx = localAt(kLocals, L"otherSnsrIndx");
+constexpr int trimSnsrNum = localAt(kLocals, L"trimSnsrNum");
+constexpr int otherSnsrNum = localAt(kLocals, L"otherSnsrNum");
+constexpr int dev_var = localAt(kLocals, L"dev_var");
+constexpr int orig_ACM = localAt(kLocals, L"orig_ACM");
+constexpr int i = localAt(kLocals, L"i");
+constexpr int trim_bits = localAt(kLocals, L"trim_bits");
+constexpr int pv = localAt(kLocals, L"pv");
+constexpr int v_id = localAt(kLocals, L"v_id");
+constexpr int ids = localAt(kLocals, L"ids");
+constexpr int two = localAt(kLocals, L"two");
+constexpr int two_result = localAt(kLocals, L"two_result");
+constexpr int cal_mode_choice = localAt(kLocals, L"cal_mode_choice");
+constexpr int status = localAt(kLocals, L"status");
+constexpr int xmtr_status = localAt(kLocals, L"xmtr_status");
+constexpr int status_string = localAt(kLocals, L"status_string");
 
 // Member references of the body: sensor_variables[trimSnsrIndx].X and transmitter_variables[dev_var].X.
 constexpr MemberRef sensorRef(const wchar_t* member, int line, int elementColumn, int memberColumn) {
@@ -72,19 +72,12 @@ constexpr MemberRef kDigitalValue = measurementRef(L"DIGITAL_VALUE", 4106, 51, 6
 constexpr MemberRef kDigitalValueId = measurementRef(L"DIGITAL_VALUE", 4111, 46, 56);
 constexpr MemberRef kDigitalUnitsId = measurementRef(L"DIGITAL_UNITS", 4112, 46, 56);
 
-constexpr const wchar_t* kManualWarning =
-    L"   -WARNING-   \r\nPressing 'OK' will \r\nchange device output. \r\nPut loop in manual.";
-constexpr const wchar_t* kAutomaticWarning =
-    L"\r\n   -WARNING-   \r\n\r\nReturn control loop \r\nto automatic control.";
-constexpr const wchar_t* kRetryQuestion = L"Do you wish to correct the problem and try again?";
-constexpr const wchar_t* kRetryOptions = L"Yes;No- Abort method";
-
 constexpr long LOWER_POINT = 2;  // bits of trim_bits
 constexpr long UPPER_POINT = 1;
 constexpr unsigned char NOT_CONFIGURED = 250;
 constexpr long TWO_WIRE = 2;
 constexpr long CALIBRATOR_ON = 0, CALIBRATOR_OFF = 1;
-constexpr unsigned char UPDATE_IN_PROGRESS = 8, BUSY = 32;
+constexpr unsigned char UPDATE_IN_PROGRESS = 8;
 constexpr long EXCESS_CORRECTION = 8, TRIM_UPDATE_FAILURE = 16;
 constexpr long kReadings = 10;
 
@@ -132,7 +125,7 @@ void CheckPreconditions(MethodFrame& f) {
 // The active calibrator, the abort methods that undo the set-up, the trim units and data, the ids
 // of the point prompts, and user trim.
 void SetUp(MethodFrame& f) {
-    f.acknowledge(kManualWarning, IDS_NONE);
+    f.acknowledge(kManualLoopWarning, IDS_NONE);
     f.send_command(180);
     f.Long(orig_ACM) = f.ivar_value(L"calibrator_mode");
     if (f.Long(orig_ACM) == CALIBRATOR_ON) {
@@ -274,10 +267,17 @@ void CleanUp(MethodFrame& f) {
     f.send_command(142);
     f.send_command(180);
     f.remove_abort_method(L"auto_loop_msg");
-    f.acknowledge(kAutomaticWarning, IDS_NONE);
+    f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
 
 }  // namespace
+
+void MethodAttrs_METHOD_sensor_1_input_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(L"Sensor Input Trim - Performs the calibration of the sensor to the input electronics."),
+        MethodLabel(L"Snsr 1 input trim"),
+    });
+}
 
 void MethodBody_METHOD_sensor_1_input_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                            IDDItem** Obj, VARIANT_BOOL* InAbort) {

@@ -11,23 +11,22 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
-#include "methods/loop_warnings.h"
+#include "methods/device_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
 
 constexpr long kMaxSends = 100;
-constexpr long kWriteCalibrationMode = 145;
 constexpr unsigned char kAccepted = 0;
-constexpr unsigned char kBusy = 32;
 
 constexpr const wchar_t* kReverted = L"Trim location has reverted to factory trim mode.";
 constexpr const wchar_t* kReverting = L"Trim mode reverting to Factory Trim...";
 
-enum : int { status };
 constexpr LocalDecl kLocals[] = {
     {L"status", LocalKind::Text, 3},
 };
+constexpr int status = localAt(kLocals, L"status");
 
 constexpr MemberRef kCalibFactory{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4187, 32, 38};
 constexpr MemberRef kCalibAbort{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4230, 31, 36};
@@ -37,6 +36,15 @@ unsigned char code(MethodFrame& f) {
 }
 
 }  // namespace
+
+void MethodAttrs_METHOD_sensor_1_trim_factory(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(
+            L"Trim Location(Factory) - set trim location to factory. This sets the transmitter to operate using the "
+            L"factory trim coefficients.  This can be set to User by executing a complete Sensor input trim."),
+        MethodLabel(L"Snsr 1 trim-fact"),
+    });
+}
 
 void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                              IDDItem** Obj, VARIANT_BOOL* InAbort) {
@@ -53,7 +61,7 @@ void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel*
             f.send(kWriteCalibrationMode, status);
             ++sends;
             if (code(f) == kAccepted) break;
-            if (code(f) != kBusy || sends == kMaxSends) {
+            if (code(f) != BUSY || sends == kMaxSends) {
                 f.display_response_status(kWriteCalibrationMode, code(f));
                 f.process_abort();
             }
@@ -62,6 +70,15 @@ void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel*
         f.delay(3, kReverted, IDS_NONE);
         f.remove_abort_method(L"auto_loop_msg");
         f.acknowledge(kReturnLoopWarning, IDS_NONE);
+    });
+}
+
+void MethodAttrs_AM_snsr_1_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(
+            L"Trim abort - set trim location to factory. This sets the transmitter to operate using the factory trim "
+            L"coefficients. This can be set to User by executing a complete Sensor input trim"),
+        MethodLabel(L"Snsr 1 trim-abort"),
     });
 }
 
@@ -77,7 +94,7 @@ void MethodBody_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentMode
             f.send(kWriteCalibrationMode, status);
             ++sends;
             f.delay(3, kReverting, IDS_NONE);
-        } while (code(f) == kBusy && sends < kMaxSends);
+        } while (code(f) == BUSY && sends < kMaxSends);
         if (code(f) == kAccepted) return;
         f.display_response_status(kWriteCalibrationMode, code(f));
     });

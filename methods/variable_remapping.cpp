@@ -9,7 +9,8 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
-#include "methods/loop_warnings.h"
+#include "methods/device_methods.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
@@ -19,11 +20,16 @@ constexpr long kTerminalTemperature = 1;
 constexpr long kSensor1 = 2;
 constexpr long kNoVariable = 250;
 
-enum : int { v_id, usrInput, inputOffset, notUsedIndex, i, status };
 constexpr LocalDecl kLocals[] = {
     {L"v_id", LocalKind::LongArray, 4}, {L"usrInput", LocalKind::Long},     {L"inputOffset", LocalKind::Long},
     {L"notUsedIndex", LocalKind::Long}, {L"i", LocalKind::Long},            {L"status", LocalKind::Text, 3},
 };
+constexpr int v_id = localAt(kLocals, L"v_id");
+constexpr int usrInput = localAt(kLocals, L"usrInput");
+constexpr int inputOffset = localAt(kLocals, L"inputOffset");
+constexpr int notUsedIndex = localAt(kLocals, L"notUsedIndex");
+constexpr int i = localAt(kLocals, L"i");
+constexpr int status = localAt(kLocals, L"status");
 
 // One dynamic variable as the user is offered it.
 struct Offer {
@@ -47,19 +53,17 @@ long codeOf(long dynamicVariable, bool withoutSensor, long choice) {
     return kNoVariable;
 }
 
-constexpr const wchar_t* kRetry = L"Do you wish to correct the problem and try again?";
-constexpr const wchar_t* kRetryOptions = L"Yes;No- Abort method";
 constexpr const wchar_t* kSummary =
     L"Variable mapping:\r\n  PV is %{0}\r\n  SV is %{1}\r\n  TV is %{2}\r\n  QV is %{3}";
 
-constexpr long kReadMaxSensors = 139;
-constexpr long kReadSensorConfiguration = 140;
-constexpr long kReadAssignments = 50;
-constexpr long kWriteAssignments = 51;
-constexpr long kReadPvOutputInfo = 15;
-constexpr long kReadPvSensorInfo = 14;
-
 }  // namespace
+
+void MethodAttrs_METHOD_variable_remapping(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(L"Variable re-mapping - Re-map the device variables into PV, SV, TV and QV"),
+        MethodLabel(L"Variable re-map"),
+    });
+}
 
 void MethodBody_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                           IDDItem** Obj, VARIANT_BOOL* InAbort) {
@@ -98,7 +102,7 @@ void MethodBody_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* Co
                 continue;
             }
             f.display_response_status(kWriteAssignments, f.GetByte(status, STATUS_RESPONSE_CODE));
-            if (f.select_from_list(kRetry, IDS_NONE, kRetryOptions) == 0) continue;
+            if (f.select_from_list(kRetryQuestion, IDS_NONE, kRetryOptions) == 0) continue;
             f.process_abort();
             f.Long(i) = checked::add(f.Long(i), 1);
         }
@@ -113,6 +117,13 @@ void MethodBody_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* Co
         f.acknowledge(kSummary, IDS_ARRAY(v_id));
         f.remove_abort_method(L"auto_loop_msg");
         f.acknowledge(kReturnLoopWarning, IDS_NONE);
+    });
+}
+
+void MethodAttrs_AM_re_read_mapping(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodHelp(L"Re-reads the variable mapping."),
+        MethodLabel(L"Re-read Var Map"),
     });
 }
 

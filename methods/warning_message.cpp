@@ -3,6 +3,7 @@
 
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
+#include "methods/method_attrs.h"
 
 namespace zrk {
 namespace {
@@ -16,13 +17,20 @@ constexpr const wchar_t* kWarning =
     L"|kt|.b.WARN - .e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo "
     L"syuuryousitara ru-puwo o-tokonntoro-runi modositekudasai.";
 
-enum : int { disp_string1, slen1 };
 constexpr LocalDecl kLocals[] = {
     {L"disp_string1", LocalKind::Text, 126},
     {L"slen1", LocalKind::Long},
 };
+constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
+constexpr int slen1 = localAt(kLocals, L"slen1");
 
 }  // namespace
+
+void MethodAttrs_warning_message(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
+    SetMethodAttrs(Obj, {
+        MethodLabel(L"Set loop to manual|fr|Mettre bcle en man|de|Kreis a.Hand nehm.|kt|ru-puwo manyuarunisimasu"),
+    });
+}
 
 void MethodBody_warning_message(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                 VARIANT_BOOL* InAbort) {
