@@ -1,8 +1,9 @@
 #pragma once
-// What several of the common-practice methods share: the analog output they fix and trim, and the
-// texts they show alike.
+// What several of the common-practice methods share: the analog output they fix and trim, the
+// texts they show alike, and their end after a refused command.
 
 #include "methods/body_references.h"
+#include "methods/body_runtime.h"
 
 namespace zrk {
 
@@ -29,6 +30,14 @@ inline constexpr const wchar_t* kLastErrorAbort =
     L"|fr|Abandon dû à la dernière erreur"
     L"|de|Abbruch Vorgang wg. letzt. Fehler"
     L"|kt|era-niyori tyuusisimasita";
+
+// The end after a refused command: kLastErrorAbort put into the text local and shown for 2 seconds,
+// then the abort request. When the abort check does not end the body, the caller goes on.
+inline void AbortAfterError(MethodFrame& f, int textLocal) {
+    f.SetLocalText(textLocal, kLastErrorAbort);
+    f.delay(2, textOf(textLocal), IDS_NONE);
+    f.process_abort();
+}
 
 // The prompts of the two D/A trims.
 inline constexpr const wchar_t* kConnectReferenceMeter =

@@ -56,9 +56,7 @@ unsigned char responseCode(MethodFrame& f) {
 // does not end the body, the caller goes on.
 void failureExit(MethodFrame& f, long command) {
     f.display_response_status(command, responseCode(f));
-    f.SetLocalText(disp_string1, kLastErrorAbort);
-    f.delay(2, textOf(disp_string1), IDS_NONE);
-    f.process_abort();
+    AbortAfterError(f, disp_string1);
 }
 
 void trim(MethodFrame& f, const TrimPoint& point) {

@@ -51,13 +51,6 @@ constexpr int disp_string2 = localAt(kLocals, L"disp_string2");
 constexpr int slen1 = localAt(kLocals, L"slen1");
 constexpr int slen2 = localAt(kLocals, L"slen2");
 
-// The error notice for 2 seconds, then the abort request.
-void abortOnError(MethodFrame& f) {
-    f.SetLocalText(disp_string1, kLastErrorAbort);
-    f.delay(2, textOf(disp_string1), IDS_NONE);
-    f.process_abort();
-}
-
 }  // namespace
 
 void MethodAttrs_loop_test(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
@@ -110,7 +103,7 @@ void MethodBody_loop_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BS
             if (f.Long(use_abort_method) == 0) {
                 if (code() != 0 && code() != 3 && code() != 4) {
                     f.display_response_status(40, code());
-                    abortOnError(f);
+                    AbortAfterError(f, disp_string1);
                 }
                 if (code() == 0) {
                     f.remove_abort_method(L"return_to_normal");
@@ -120,7 +113,7 @@ void MethodBody_loop_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BS
             }
             if (code() != 0) {
                 f.display_response_status(40, code());
-                if (code() != 3 && code() != 4) abortOnError(f);
+                if (code() != 3 && code() != 4) AbortAfterError(f, disp_string1);
             } else {
                 f.Array(var_id)[0] = f.VARID(kIdAt);
                 f.SetLocalText(disp_string1, kFixed);

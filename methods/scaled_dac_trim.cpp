@@ -98,9 +98,7 @@ float milliamperes(MethodFrame& f) {
 
 void failureExit(MethodFrame& f, long command) {
     f.display_response_status(command, responseCode(f));
-    f.SetLocalText(disp_string1, kLastErrorAbort);
-    f.delay(2, textOf(disp_string1), IDS_NONE);
-    f.process_abort();
+    AbortAfterError(f, disp_string1);
 }
 
 // Fixes the output at the end point with command 40; a refusal takes the failure exit.
