@@ -2,6 +2,7 @@
 // the hot key, device setup, the process variable page and the HART output page.
 
 #include "items/menu.h"
+#include "items/menus/page_labels.h"
 
 namespace zrk {
 namespace {
@@ -39,7 +40,7 @@ constexpr MenuEntry kHartOutputEntries[] = {
     Variable(L"burst_mode_select", Display),
     Variable(L"burst_command_number", Display),
 };
-constexpr Menu kHartOutput{L"HART output|fr|Sortie HART|de|HART Ausgang|kt|.b.HART .e.syuturyoku", kHartOutputEntries};
+constexpr Menu kHartOutput{page_labels::kHartOutput, kHartOutputEntries};
 
 constexpr MenuEntry kRootMenuEntries[] = {
     SubMenu(L"device_setup"),

@@ -1,6 +1,7 @@
 // The review pages: every setting shown read-only, below the review page of device setup.
 
 #include "items/menu.h"
+#include "items/menus/page_labels.h"
 
 namespace zrk {
 namespace {
@@ -18,8 +19,7 @@ constexpr MenuEntry kDeviceInfoReviewEntries[] = {
     Variable(L"private_label_distributor", DisplayReadOnly),
     Variable(L"max_sensors", DisplayReadOnly),
 };
-constexpr Menu kDeviceInfoReview{L"Device information|fr|Infos instrument|de|Geräteinformation|kt|debaisu zyouhou",
-                                 kDeviceInfoReviewEntries};
+constexpr Menu kDeviceInfoReview{page_labels::kDeviceInformation, kDeviceInfoReviewEntries};
 
 constexpr MenuEntry kRevisionsReviewEntries[] = {
     Variable(L"universal_revision", DisplayReadOnly),
@@ -65,8 +65,7 @@ constexpr MenuEntry kHartOutputReviewEntries[] = {
     Variable(L"burst_command_number", DisplayReadOnly),
     Variable(L"physical_signaling_code", DisplayReadOnly),
 };
-constexpr Menu kHartOutputReview{L"HART output|fr|Sortie HART|de|HART Ausgang|kt|.b.HART .e.syuturyoku",
-                                 kHartOutputReviewEntries};
+constexpr Menu kHartOutputReview{page_labels::kHartOutput, kHartOutputReviewEntries};
 
 constexpr MenuEntry kMeterOptionsReviewEntries[] = {
     Variable(L"meter_selection", DisplayReadOnly),
@@ -113,7 +112,7 @@ constexpr MenuEntry kMeasurementFilteringReviewEntries[] = {
     Variable(L"output_response_mode", DisplayReadOnly),
     Variable(L"output_response_threshold", DisplayReadOnly),
 };
-constexpr Menu kMeasurementFilteringReview{L"Measuremnt Fltring", kMeasurementFilteringReviewEntries};
+constexpr Menu kMeasurementFilteringReview{page_labels::kMeasurementFiltering, kMeasurementFilteringReviewEntries};
 
 }  // namespace
 

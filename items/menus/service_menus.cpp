@@ -2,6 +2,7 @@
 // output-configuration and device-information pages, and the review page.
 
 #include "items/menu.h"
+#include "items/menus/page_labels.h"
 
 namespace zrk {
 namespace {
@@ -56,8 +57,7 @@ constexpr MenuEntry kDeviceInfoEntries[] = {
     Variable(L"message", Display),
     Variable(L"final_assembly_number", Display),
 };
-constexpr Menu kDeviceInfo{L"Device information|fr|Infos instrument|de|Geräteinformation|kt|debaisu zyouhou",
-                           kDeviceInfoEntries};
+constexpr Menu kDeviceInfo{page_labels::kDeviceInformation, kDeviceInfoEntries};
 
 constexpr MenuEntry kReviewEntries[] = {
     SubMenu(L"MENU_revisions_review"),

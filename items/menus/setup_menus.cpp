@@ -3,6 +3,7 @@
 // and measurement filtering.
 
 #include "items/menu.h"
+#include "items/menus/page_labels.h"
 
 namespace zrk {
 namespace {
@@ -78,7 +79,7 @@ constexpr MenuEntry kMeasurementFilteringEntries[] = {
     Variable(L"output_response_mode", Display),
     Variable(L"output_response_threshold", Display),
 };
-constexpr Menu kMeasurementFiltering{L"Measuremnt Fltring", kMeasurementFilteringEntries};
+constexpr Menu kMeasurementFiltering{page_labels::kMeasurementFiltering, kMeasurementFilteringEntries};
 
 constexpr MenuEntry kSensor1ConfigEntries[] = {
     Method(L"METHOD_sensor_1_type_conn"),
