@@ -38,3 +38,10 @@ target_compile_definitions(standard_tables_test PRIVATE ZRK_MANUFACTURER_NAMES="
 # and the type library it carries, read without loading it.
 add_test(NAME product_dll
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/product_dll_check.py ${PRODUCT_DLL} ${PRODUCT_TLB})
+
+# Faults of the constant item data are build errors: a file of malformed items, compiled as the
+# component's sources are, must fail at each of them with its fault, and nowhere else.
+add_test(NAME malformed_items
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/malformed_items_check.py ${CMAKE_CXX_COMPILER}
+                 ${CMAKE_SOURCE_DIR}/tests/malformed_items.cpp -std=c++20 -DUNICODE -D_UNICODE -DNOMINMAX
+                 -I${GEN_DIR} -I${CMAKE_SOURCE_DIR})

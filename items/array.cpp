@@ -7,7 +7,6 @@ namespace zrk {
 namespace {
 
 void setText(HRESULT (STDMETHODCALLTYPE IArrayElement::*set)(BSTR), IArrayElement* element, const wchar_t* text) {
-    if (!text) throw HostError{E_UNEXPECTED};
     Bstr value(text);
     check((element->*set)(value.get()));
 }
@@ -46,7 +45,6 @@ void addElement(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs*
     if (data.reference.codeVariable) {
         setSelectedReference(Kernel, ComponentModel, element.Get(), data.reference);
     } else {
-        if (!data.reference.name) throw HostError{E_UNEXPECTED};
         ComPtr<IItemRef> ref = NewItemRef(data.reference.name, data.reference.kind);
         check(element->SetReference(ref.Get()));
     }
@@ -60,9 +58,10 @@ void addElement(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs*
 
 }  // namespace
 
-void FillArrayAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs* Obj, const ArraySpec& array) {
+void FillArrayAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs* Obj,
+                    const Checked<ArraySpec>& checked) {
     need(Obj);
-    if (!array.label || !array.help) throw HostError{E_UNEXPECTED};
+    const ArraySpec& array = *checked;
     Bstr label(array.label), help(array.help);
     if (array.labelFirst) {
         check(Obj->SetLabel(label.get()));

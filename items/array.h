@@ -24,7 +24,9 @@
 //      build with E_POINTER.
 //
 // A failed host call ends the build with its status; nothing set before is undone, and every
-// object the player holds is released on the way out.
+// object the player holds is released on the way out. A fault of the data (no label or help, an
+// element without its item's name, its description or its help) is a build error (CheckData below,
+// items/checked.h).
 
 #include <ZRKHartComps.h>
 
@@ -32,6 +34,7 @@
 
 #include "frame/catalogue.h"
 #include "frame/com.h"
+#include "items/checked.h"
 
 namespace zrk {
 
@@ -60,7 +63,16 @@ struct ArraySpec {
     std::span<const ArrayElementSpec> elements{};
 };
 
-void FillArrayAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs* Obj, const ArraySpec& array);
+consteval void CheckData(const ArraySpec& array) {
+    if (!array.label || !array.help) data_fault::array_without_label_or_help();
+    for (const ArrayElementSpec& element : array.elements) {
+        if (!element.reference.name) data_fault::array_element_without_item_name();
+        if (!element.description || !element.help) data_fault::array_element_without_description_or_help();
+    }
+}
+
+void FillArrayAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs* Obj,
+                    const Checked<ArraySpec>& array);
 
 }  // namespace zrk
 

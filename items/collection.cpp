@@ -7,13 +7,11 @@ namespace {
 
 void setText(HRESULT (STDMETHODCALLTYPE ICollectionMember::*set)(BSTR), ICollectionMember* member,
              const wchar_t* text) {
-    if (!text) throw HostError{E_UNEXPECTED};
     Bstr value(text);
     check((member->*set)(value.get()));
 }
 
 void addMember(ICollectionAttrs* Obj, const CollectionMemberSpec& data) {
-    if (!data.name || !data.variable) throw HostError{E_UNEXPECTED};
     ComPtr<ICollectionMember> member = create<ICollectionMember>(CLSID_CollectionMember);
     {
         Bstr name(data.name);
@@ -32,9 +30,9 @@ void addMember(ICollectionAttrs* Obj, const CollectionMemberSpec& data) {
 
 }  // namespace
 
-void FillCollectionAttrs(ICollectionAttrs* Obj, const CollectionSpec& collection) {
+void FillCollectionAttrs(ICollectionAttrs* Obj, const Checked<CollectionSpec>& checked) {
     need(Obj);
-    if (!collection.help || !collection.label) throw HostError{E_UNEXPECTED};
+    const CollectionSpec& collection = *checked;
     {
         Bstr help(collection.help);
         check(Obj->SetHelp(help.get()));

@@ -12,7 +12,9 @@
 //      c. ICollectionMember.SetDescription, then ICollectionMember.SetHelp (also with "");
 //      d. ICollectionAttrs.GetMembers, fetched anew; ICollectionMemberList.Add(member).
 // Nothing is looked up: every member names its variable. A failed host call ends the build with
-// its status; nothing set before is undone.
+// its status; nothing set before is undone. A fault of the data (no help or label, a member without
+// its name, its variable, its description or its help) is a build error (CheckData below,
+// items/checked.h).
 
 #include <ZRKHartComps.h>
 
@@ -20,6 +22,7 @@
 
 #include "frame/catalogue.h"
 #include "frame/com.h"
+#include "items/checked.h"
 
 namespace zrk {
 
@@ -36,7 +39,15 @@ struct CollectionSpec {
     std::span<const CollectionMemberSpec> members{};
 };
 
-void FillCollectionAttrs(ICollectionAttrs* Obj, const CollectionSpec& collection);
+consteval void CheckData(const CollectionSpec& collection) {
+    if (!collection.help || !collection.label) data_fault::collection_without_label_or_help();
+    for (const CollectionMemberSpec& member : collection.members) {
+        if (!member.name || !member.variable) data_fault::collection_member_without_name_or_variable();
+        if (!member.description || !member.help) data_fault::collection_member_without_description_or_help();
+    }
+}
+
+void FillCollectionAttrs(ICollectionAttrs* Obj, const Checked<CollectionSpec>& collection);
 
 }  // namespace zrk
 

@@ -8,11 +8,10 @@
 namespace zrk {
 namespace {
 
-// The row's own description, or the one copied from the source table (a null source with a
-// copied row is a fault of the data).
+// The row's own description, or the one copied from the source table (checked data gives a copied
+// row a source).
 Bstr description(VarBuild& build, const wchar_t* text, long value, const wchar_t* source) {
     if (text) return Bstr(text);
-    if (!source) DataFault();
     return CopyEnumDescription(build.kernel(), source, value);
 }
 
@@ -53,9 +52,7 @@ void playStatusClass(IBitEnumValue* bit, const StatusClassSpec& data) {
     }
 }
 
-}  // namespace
-
-void PlayEnumerator(VarBuild& build, const EnumRow& row, const wchar_t* source) {
+void playEnumerator(VarBuild& build, const EnumRow& row, const wchar_t* source) {
     ComPtr<IEnumValue> enumerator = create<IEnumValue>(CLSID_EnumValue);
     check(enumerator->SetValue(row.value));
     {
@@ -63,20 +60,13 @@ void PlayEnumerator(VarBuild& build, const EnumRow& row, const wchar_t* source) 
         check(enumerator->SetDescription(text.get()));
     }
     {
-        if (!row.help) DataFault();
         Bstr help(row.help);
         check(enumerator->SetHelp(help.get()));
     }
     check(build.type()->AddEnum(row.value, enumerator.GetAddressOf()));
 }
 
-void PlayEnumeration(VarBuild& build, const Enumeration& list) {
-    long largest = list.largest;
-    check(build.type()->SetLargestEnumValue(&largest));
-    for (const EnumRow& row : list.rows) PlayEnumerator(build, row, list.source);
-}
-
-void PlayBitEnumerator(VarBuild& build, const BitRow& row, const wchar_t* source) {
+void playBitEnumerator(VarBuild& build, const BitRow& row, const wchar_t* source) {
     ComPtr<IBitEnumValue> bit = create<IBitEnumValue>(CLSID_BitEnumValue);
     check(bit->SetValue(row.value));
     {
@@ -84,7 +74,6 @@ void PlayBitEnumerator(VarBuild& build, const BitRow& row, const wchar_t* source
         check(bit->SetDescription(text.get()));
     }
     {
-        if (!row.help) DataFault();
         Bstr help(row.help);
         check(bit->SetHelp(help.get()));
     }
@@ -97,10 +86,28 @@ void PlayBitEnumerator(VarBuild& build, const BitRow& row, const wchar_t* source
     check(build.type()->AddBitEnum(row.value, bit.GetAddressOf()));
 }
 
-void PlayBitEnumeration(VarBuild& build, const BitEnumeration& list) {
+}  // namespace
+
+void PlayEnumeration(VarBuild& build) {
+    const Enumeration& list = build.data().type.enums;
+    long largest = list.largest;
+    check(build.type()->SetLargestEnumValue(&largest));
+    for (const EnumRow& row : list.rows) playEnumerator(build, row, list.source);
+}
+
+void PlayEnumerators(VarBuild& build, const Checked<EnumList>& list) {
+    for (const EnumRow& row : list->rows) playEnumerator(build, row, list->source);
+}
+
+void PlayBitEnumeration(VarBuild& build) {
+    const BitEnumeration& list = build.data().type.bits;
     long largest = list.largest;
     check(build.type()->SetLargestBitValue(&largest));
-    for (const BitRow& row : list.rows) PlayBitEnumerator(build, row, list.source);
+    for (const BitRow& row : list.rows) playBitEnumerator(build, row, list.source);
+}
+
+void PlayBitEnumerators(VarBuild& build, const Checked<BitList>& list) {
+    for (const BitRow& row : list->rows) playBitEnumerator(build, row, list->source);
 }
 
 }  // namespace zrk

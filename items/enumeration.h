@@ -15,10 +15,14 @@
 // The players run inside a variable build (VarBuild, items/variable.h): every call on the type
 // object is made on a reference fetched anew with IVarAttrs.GetType and released right after.
 // A failed host call throws HostError; every object the player holds is released on the way out.
+//
+// Faults of the rows are build errors (CheckData below, items/checked.h): a row without a help
+// text, a copied row in a list without a source table.
 
 #include <cstddef>
 #include <span>
 
+#include "items/checked.h"
 #include "items/enum_rows.h"
 
 namespace zrk {
@@ -86,17 +90,43 @@ struct BitEnumeration {
     const wchar_t* source = nullptr;  // code table of the rows whose description is nullptr
 };
 
-// IVarType.SetLargestEnumValue, then PlayEnumerator for each row in order.
-void PlayEnumeration(VarBuild& build, const Enumeration& list);
-// One enumerator: new EnumValue; SetValue; [CopyEnumDescription]; SetDescription; SetHelp;
-// GetType + AddEnum(value, enumerator). `source` serves a row whose description is nullptr.
-void PlayEnumerator(VarBuild& build, const EnumRow& row, const wchar_t* source = nullptr);
+// Rows that a hook adds after the fixed ones (a list chosen by a value read from the host): each
+// candidate list is a constant Checked<EnumList> or Checked<BitList>, checked where it is written.
+struct EnumList {
+    EnumRows rows{};
+    const wchar_t* source = nullptr;  // code table of the rows whose description is nullptr
+};
+struct BitList {
+    std::span<const BitRow> rows{};
+    const wchar_t* source = nullptr;  // code table of the rows whose description is nullptr
+};
 
-// IVarType.SetLargestBitValue, then PlayBitEnumerator for each row in order.
-void PlayBitEnumeration(VarBuild& build, const BitEnumeration& list);
-// One bit enumerator: new BitEnumValue; SetValue;
-// [CopyEnumDescription]; SetDescription; SetHelp; SetActions(null); SetClass(null); the status
-// class (or SetStatusClass(null)); GetType + AddBitEnum(value, bit enumerator).
-void PlayBitEnumerator(VarBuild& build, const BitRow& row, const wchar_t* source = nullptr);
+// The checks of the constant data (items/checked.h).
+template <class Row>
+consteval void CheckRows(std::span<const Row> rows, const wchar_t* source) {
+    for (const Row& row : rows) {
+        if (!row.help) data_fault::enumerator_without_help_text();
+        if (!row.description && !source) data_fault::copied_enumerator_without_source_table();
+    }
+}
+consteval void CheckData(const Enumeration& list) { CheckRows(list.rows, list.source); }
+consteval void CheckData(const BitEnumeration& list) { CheckRows(list.rows, list.source); }
+consteval void CheckData(const EnumList& list) { CheckRows(list.rows, list.source); }
+consteval void CheckData(const BitList& list) { CheckRows(list.rows, list.source); }
+
+// The enumeration of the variable being built (its type's `enums`): IVarType.SetLargestEnumValue,
+// then one enumerator per row in order: new EnumValue; SetValue; [CopyEnumDescription];
+// SetDescription; SetHelp; GetType + AddEnum(value, enumerator).
+void PlayEnumeration(VarBuild& build);
+// Enumerators of a hook's list, each as above.
+void PlayEnumerators(VarBuild& build, const Checked<EnumList>& list);
+
+// The bit enumeration of the variable being built (its type's `bits`): IVarType.SetLargestBitValue,
+// then one bit enumerator per row in order: new BitEnumValue; SetValue; [CopyEnumDescription];
+// SetDescription; SetHelp; SetActions(null); SetClass(null); the status class (or
+// SetStatusClass(null)); GetType + AddBitEnum(value, bit enumerator).
+void PlayBitEnumeration(VarBuild& build);
+// Bit enumerators of a hook's list, each as above.
+void PlayBitEnumerators(VarBuild& build, const Checked<BitList>& list);
 
 }  // namespace zrk

@@ -4,8 +4,9 @@
 
 namespace zrk {
 
-VarBuild::VarBuild(const VarSpec& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj)
-    : data_(data), kernel_(Kernel), model_(ComponentModel), obj_(Obj) {}
+VarBuild::VarBuild(const Checked<VarSpec>& data, IDDKernel* Kernel, IComponentModel* ComponentModel,
+                   IVarAttrs** Obj)
+    : data_(*data), kernel_(Kernel), model_(ComponentModel), obj_(Obj) {}
 
 IVarAttrs* VarBuild::obj() const {
     return need(*need(obj_));
@@ -25,14 +26,9 @@ ComPtr<IClassFlags> VarBuild::classFlags() const {
     return flags;
 }
 
-[[noreturn]] void DataFault() {
-    throw HostError{E_UNEXPECTED};
-}
-
 namespace {
 
 void setText(HRESULT (STDMETHODCALLTYPE IVarAttrs::*op)(BSTR), VarBuild& build, const wchar_t* text) {
-    if (!text) DataFault();
     Bstr value(text);
     check((build.obj()->*op)(value.get()));
 }
@@ -57,7 +53,6 @@ void playHandling(VarBuild& build) {
 }
 
 void setFormat(HRESULT (STDMETHODCALLTYPE IVarType::*op)(BSTR*), VarBuild& build, const wchar_t* format) {
-    if (!format) DataFault();
     Bstr value(format);
     check((build.type().Get()->*op)(value.ref()));
 }
@@ -74,12 +69,10 @@ void setLimit(HRESULT (STDMETHODCALLTYPE IVarType::*op)(long*, VARIANT*), VarBui
         v->vt = VT_I4;
         v->lVal = number.whole;
         break;
-    case VT_R8:
+    default:  // VT_R8: a limit always has a value (CheckData)
         v->vt = VT_R8;
         v->dblVal = number.real;
         break;
-    default:
-        DataFault();  // a limit without a value
     }
     long index = 0;
     check((build.type().Get()->*op)(&index, v));
@@ -102,10 +95,8 @@ void installFloatType(VarBuild& build) {
     check(build.obj()->SetType(floatType.Get()));
 }
 
-}  // namespace
-
-void PlayTypeBlock(VarBuild& build, const TypeSpec& type) {
-    if (type.code < 0) DataFault();
+void playType(VarBuild& build) {
+    const TypeSpec& type = build.data().type;
     if (type.code == TYPE_FLOAT) installFloatType(build);
     {
         long code = type.code;
@@ -129,10 +120,10 @@ void PlayTypeBlock(VarBuild& build, const TypeSpec& type) {
         }
         break;
     case TYPE_ENUMERATED:
-        PlayEnumeration(build, type.enums);
+        PlayEnumeration(build);
         break;
     case TYPE_BIT_ENUMERATED:
-        PlayBitEnumeration(build, type.bits);
+        PlayBitEnumeration(build);
         break;
     default:
         break;
@@ -140,12 +131,15 @@ void PlayTypeBlock(VarBuild& build, const TypeSpec& type) {
     if (type.after) type.after(build);
 }
 
-void PlayVariable(const VarSpec& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj) {
-    VarBuild build(data, Kernel, ComponentModel, Obj);
+}  // namespace
+
+void PlayVariable(const Checked<VarSpec>& checked, IDDKernel* Kernel, IComponentModel* ComponentModel,
+                  IVarAttrs** Obj) {
+    VarBuild build(checked, Kernel, ComponentModel, Obj);
+    const VarSpec& data = build.data();
     for (Block block : data.order) {
         switch (block) {
         case Block::Validity:
-            if (!data.validity) DataFault();
             data.validity(build);
             break;
         case Block::Help: setText(&IVarAttrs::SetHelp, build, data.help); break;
@@ -153,9 +147,8 @@ void PlayVariable(const VarSpec& data, IDDKernel* Kernel, IComponentModel* Compo
         case Block::Unit: setText(&IVarAttrs::SetConstantUnit, build, data.unit); break;
         case Block::Classes: playClasses(build); break;
         case Block::Handling: playHandling(build); break;
-        case Block::Type: PlayTypeBlock(build, data.type); break;
+        case Block::Type: playType(build); break;
         case Block::EditActions:
-            if (!data.editActions) DataFault();
             data.editActions(build);
             break;
         }

@@ -78,8 +78,8 @@
 // A hook is the one place where a variable does something that is not constant data. It receives
 // the build in progress and uses its accessors: kernel(), model(), obj(), objRef(), type() (a
 // fresh IVarType), classFlags() (a fresh IClassFlags), data(); and the enumeration players of
-// items/enumeration.h (PlayEnumerator(build, row, source), PlayBitEnumerator(...)). A captureless
-// lambda converts to a VarHook:
+// items/enumeration.h (PlayEnumerators(build, list), PlayBitEnumerators(build, list), each list a
+// constant Checked<EnumList> or Checked<BitList>). A captureless lambda converts to a VarHook:
 //   .type = {.code = TYPE_INDEX, .size = 1,
 //            .after = [](VarBuild& b) { SetIndexedArrayAndValues(b.kernel(), b.obj(), L"..."); }},
 //   .editActions = [](VarBuild& b) { SetEditActionMethod(b.obj(), L"warning_message"); },
@@ -91,10 +91,12 @@
 // ---------------------------------------------------------------------------------------------
 // Every host status is tested at once (check); a failure throws HostError and ends the build
 // there. Nothing set before is undone. A null object where the player must call into one
-// (GetType, GetClassFlags, a created object) ends the build with E_POINTER. A fault of the data (a
-// block in `order` without its text or hook, a type without a code, a row without a help, a
-// copied row without a source, a limit without a value) ends it with E_UNEXPECTED (DataFault),
-// with no host call for the faulty piece.
+// (GetType, GetClassFlags, a created object) ends the build with E_POINTER.
+//
+// A fault of the data (a block in `order` without its text or hook, a type block without a type
+// code, a format without its text, a limit without a value, and the faults of the enumerations'
+// rows, items/enumeration.h) is a build error: the player takes a Checked<VarSpec>
+// (items/checked.h), which only constant data that passes CheckData below can make.
 
 #include <ZRKHartComps.h>
 
@@ -106,6 +108,7 @@
 #include "frame/catalogue.h"
 #include "frame/class_flags.h"
 #include "frame/com.h"
+#include "items/checked.h"
 #include "items/enumeration.h"
 
 namespace zrk {
@@ -192,6 +195,52 @@ struct VarSpec {
     VarHook editActions = nullptr;   // Block::EditActions
 };
 
+// The checks of the constant data (items/checked.h). Every part is checked, also where the variable
+// does not use it, so that a part of checked data is checked data too.
+consteval void CheckData(const TypeStep& step) {
+    switch (step.kind) {
+    case TypeStep::DisplayFormat:
+    case TypeStep::EditFormat:
+        if (!step.format) data_fault::format_without_format_text();
+        break;
+    case TypeStep::MinValue:
+    case TypeStep::MaxValue:
+        if (step.value.vt == VT_EMPTY) data_fault::limit_without_value();
+        break;
+    }
+}
+
+consteval void CheckData(const VarSpec& data) {
+    for (Block block : data.order) {
+        switch (block) {
+        case Block::Validity:
+            if (!data.validity) data_fault::validity_block_without_hook();
+            break;
+        case Block::Help:
+            if (!data.help) data_fault::help_block_without_help_text();
+            break;
+        case Block::Label:
+            if (!data.label) data_fault::label_block_without_label_text();
+            break;
+        case Block::Unit:
+            if (!data.unit) data_fault::unit_block_without_unit_text();
+            break;
+        case Block::Type:
+            if (data.type.code < 0) data_fault::type_without_type_code();
+            break;
+        case Block::EditActions:
+            if (!data.editActions) data_fault::edit_actions_block_without_hook();
+            break;
+        case Block::Classes:
+        case Block::Handling:
+            break;
+        }
+    }
+    for (const TypeStep& step : data.type.steps) CheckData(step);
+    CheckData(data.type.enums);
+    CheckData(data.type.bits);
+}
+
 // The code-table frame: type (TYPE_ENUMERATED, size 1, the enumeration), then
 // classes (CLASS_LOCAL alone); no help, label, unit or handling.
 constexpr VarSpec CodeTable(long largest, EnumRows rows) {
@@ -203,7 +252,7 @@ constexpr VarSpec CodeTable(long largest, EnumRows rows) {
 // A build in progress: the builder's arguments and fresh sub-objects, for the player and hooks.
 class VarBuild {
 public:
-    VarBuild(const VarSpec& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj);
+    VarBuild(const Checked<VarSpec>& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj);
 
     const VarSpec& data() const { return data_; }
     IDDKernel* kernel() const { return kernel_.Get(); }
@@ -222,13 +271,7 @@ private:
 };
 
 // Plays a variable: its blocks in its order, on *Obj. Throws HostError on the first failure.
-void PlayVariable(const VarSpec& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj);
-
-// The parts of the type block, for hooks that build a type themselves.
-void PlayTypeBlock(VarBuild& build, const TypeSpec& type);
-
-// A fault of the constant data: throws HostError{E_UNEXPECTED}.
-[[noreturn]] void DataFault();
+void PlayVariable(const Checked<VarSpec>& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj);
 
 }  // namespace zrk
 

@@ -739,7 +739,7 @@ TEST(NumberTest, VariantTypeFollowsTheWrittenNumber) {
 }
 
 // Runs a data through the player on a host attribute object, as a builder does. The status.
-HRESULT play(const zrk::VarSpec& data, KernelObj* kernel, ComponentModelObj* model, Held<IVarAttrs>& obj) {
+HRESULT play(const zrk::Checked<zrk::VarSpec>& data, KernelObj* kernel, ComponentModelObj* model, Held<IVarAttrs>& obj) {
     try {
         zrk::PlayVariable(data, kernel, model, obj.inout());
         return S_OK;
@@ -800,6 +800,7 @@ TEST_F(VariablesTest, FloatTypeInstallsANewTypeObjectAndHasNoSize) {
 // Hook blocks: the validity block first, the edit-action block last, a hook after
 // the fixed part of the type; each hook reaches the build in progress.
 constexpr EnumRow kHookRows[] = {{1, L"One", L""}};
+constexpr EnumRow kHookAddedRows[] = {{2, L"Two", L""}};
 constexpr zrk::VarSpec kHooks{
     .order = {zrk::Block::Validity, zrk::Block::Help, zrk::Block::Type, zrk::Block::Classes, zrk::Block::Handling,
               zrk::Block::EditActions},
@@ -809,7 +810,7 @@ constexpr zrk::VarSpec kHooks{
     .type = {.code = zrk::TYPE_ENUMERATED,
              .size = 1,
              .enums = {.largest = 2, .rows = kHookRows},
-             .after = [](zrk::VarBuild& b) { zrk::PlayEnumerator(b, {2, L"Two", L""}); }},
+             .after = [](zrk::VarBuild& b) { zrk::PlayEnumerators(b, zrk::EnumList{kHookAddedRows}); }},
     .validity = [](zrk::VarBuild& b) { zrk::check(b.obj()->SetValidity(VARIANT_TRUE)); },
     .editActions = [](zrk::VarBuild& b) { zrk::check(b.obj()->SetLabel(zrk::Bstr(L"last").get())); },
 };
@@ -841,39 +842,6 @@ TEST_F(VariablesTest, NullSubObjectsEndTheBuildWithEPointer) {
         noFlags->classFlags = Held<ClassFlagsObj>();
         trace().clear();
         EXPECT_EQ(compute(name, noFlags), E_POINTER) << name8(name);
-    }
-}
-
-// A data that names a block without its data is a fault of the data: E_UNEXPECTED, and no call
-// for the missing piece.
-constexpr zrk::VarSpec kNoHelp{.order = {zrk::Block::Label, zrk::Block::Help}, .label = L"l"};
-constexpr zrk::VarSpec kNoTypeCode{.order = {zrk::Block::Type}};
-constexpr zrk::VarSpec kNoValidityHook{.order = {zrk::Block::Validity}};
-constexpr EnumRow kCopiedRow[] = {{1, nullptr, L""}};
-constexpr zrk::VarSpec kCopyWithoutSource{
-    .order = {zrk::Block::Type},
-    .type = {.code = zrk::TYPE_ENUMERATED, .size = 1, .enums = {.largest = 1, .rows = kCopiedRow}}};
-
-TEST_F(VariablesTest, FaultsOfTheDataEndTheBuildWithEUnexpected) {
-    struct Case {
-        const zrk::VarSpec* data;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
-        {&kNoHelp, {"#1 IVarAttrs.SetLabel(\"l\")"}},
-        {&kNoTypeCode, {}},
-        {&kNoValidityHook, {}},
-        {&kCopyWithoutSource, {"#1 IVarAttrs.GetType() -> #2", "#2 IVarType.SetTypeCode(4)",
-                               "#1 IVarAttrs.GetType() -> #2", "#2 IVarType.SetSize(1)",
-                               "#1 IVarAttrs.GetType() -> #2", "#2 IVarType.SetLargestEnumValue(1)",
-                               "new EnumValue -> #3", "#3 IEnumValue.SetValue(1)"}},
-    };
-    for (const Case& c : cases) {
-        Held<IVarAttrs> obj = makeVarAttrs().as<IVarAttrs>();
-        trace().clear();
-        EXPECT_EQ(play(*c.data, host_.kernel.get(), host_.model.get(), obj), E_UNEXPECTED);
-        EXPECT_EQ(trace().lines(), c.calls);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
     }
 }
 

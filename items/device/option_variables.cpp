@@ -101,13 +101,14 @@ constexpr BitRow kDifferentialBit{8, L"Differential", L"Differential data and St
 constexpr BitRow kPercentBit{64, L"Percent Range", L"Percent of Range will be added to display cycle."};
 constexpr BitRow kOutputBit{128, L"Analog Output", L"Analog Output and Status will be added to display cycle."};
 
-constexpr BitRow kOneSensorBits[] = {kSensor1Bit, kTerminalBit, kPercentBit, kOutputBit};
-constexpr BitRow kTwoSensorBits[] = {kSensor1Bit, kTerminalBit, kSensor2Bit, kDifferentialBit, kPercentBit, kOutputBit};
+constexpr BitRow kOneSensorRows[] = {kSensor1Bit, kTerminalBit, kPercentBit, kOutputBit};
+constexpr BitRow kTwoSensorRows[] = {kSensor1Bit, kTerminalBit, kSensor2Bit, kDifferentialBit, kPercentBit, kOutputBit};
+constexpr Checked<BitList> kOneSensorBits = BitList{kOneSensorRows};
+constexpr Checked<BitList> kTwoSensorBits = BitList{kTwoSensorRows};
 
 void playMeterBits(VarBuild& build) {
     const bool oneSensor = Taken(Test(Current(build.kernel(), kSensorCount), Compare::Equal, 1));
-    std::span<const BitRow> bits = oneSensor ? std::span<const BitRow>(kOneSensorBits) : kTwoSensorBits;
-    for (const BitRow& bit : bits) PlayBitEnumerator(build, bit);
+    PlayBitEnumerators(build, oneSensor ? kOneSensorBits : kTwoSensorBits);
 }
 
 constexpr VarSpec kMeterSelection{

@@ -11,19 +11,24 @@ namespace {
 
 constexpr const wchar_t* kUnitTable = L"units_code";
 
-constexpr EnumRow kOhms[] = {{37, nullptr, L""}};
-constexpr EnumRow kMillivolts[] = {{36, nullptr, L""}};
-constexpr EnumRow kNotUsedUnit[] = {{250, nullptr, L""}};
-constexpr EnumRow kResistanceThermometer[] = {
+constexpr EnumRow kOhmsRows[] = {{37, nullptr, L""}};
+constexpr EnumRow kMillivoltsRows[] = {{36, nullptr, L""}};
+constexpr EnumRow kNotUsedUnitRows[] = {{250, nullptr, L""}};
+constexpr EnumRow kResistanceThermometerRows[] = {
     {32, nullptr, L""}, {33, nullptr, L""}, {34, nullptr, L""}, {35, nullptr, L""}, {37, nullptr, L""},
 };
-constexpr EnumRow kThermocouple[] = {
+constexpr EnumRow kThermocoupleRows[] = {
     {32, nullptr, L""}, {33, nullptr, L""}, {34, nullptr, L""}, {35, nullptr, L""}, {36, nullptr, L""},
 };
+constexpr Checked<EnumList> kOhms = EnumList{kOhmsRows, kUnitTable};
+constexpr Checked<EnumList> kMillivolts = EnumList{kMillivoltsRows, kUnitTable};
+constexpr Checked<EnumList> kNotUsedUnit = EnumList{kNotUsedUnitRows, kUnitTable};
+constexpr Checked<EnumList> kResistanceThermometer = EnumList{kResistanceThermometerRows, kUnitTable};
+constexpr Checked<EnumList> kThermocouple = EnumList{kThermocoupleRows, kUnitTable};
 
 // The list for the sensor type, which is read anew for every test until one is taken:
 // 0 plain ohms, 128 millivolts, 250 not used, below 17 resistance thermometers, else thermocouples.
-EnumRows unitsForSensorType(IDDKernel* kernel) {
+const Checked<EnumList>& unitsForSensorType(IDDKernel* kernel) {
     constexpr const wchar_t* type = L"sensor_1_type";
     if (Taken(Test(Current(kernel, type), Compare::Equal, 0))) return kOhms;
     if (Taken(Test(Current(kernel, type), Compare::Equal, 128))) return kMillivolts;
@@ -33,7 +38,7 @@ EnumRows unitsForSensorType(IDDKernel* kernel) {
 }
 
 void playSensorUnits(VarBuild& build) {
-    for (const EnumRow& row : unitsForSensorType(build.kernel())) PlayEnumerator(build, row, kUnitTable);
+    PlayEnumerators(build, unitsForSensorType(build.kernel()));
 }
 
 // 250 is the largest value over every list, set whatever list the sensor type then selects.

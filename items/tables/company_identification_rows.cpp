@@ -157,4 +157,6 @@ constexpr EnumRow kCompanyIdentificationRows[] = {
 }  // namespace
 
 const EnumRows kCompanyIdentificationCode{kCompanyIdentificationRows};
+extern constexpr zrk::Checked<zrk::VarSpec> kCompanyIdentificationCodeVariable =
+    zrk::CodeTable(253, kCompanyIdentificationRows);
 }  // namespace tables

@@ -219,4 +219,9 @@ const EnumRows kTransferFunctionCode{kTransferFunctionRows};
 const EnumRows kMaterialCode{kMaterialRows};
 const EnumRows kAlarmSelectionCode{kAlarmSelectionRows};
 const EnumRows kWriteProtectCode{kWriteProtectRows};
+
+extern constexpr zrk::Checked<zrk::VarSpec> kTransferFunctionCodeVariable = zrk::CodeTable(253, kTransferFunctionRows);
+extern constexpr zrk::Checked<zrk::VarSpec> kMaterialCodeVariable = zrk::CodeTable(253, kMaterialRows);
+extern constexpr zrk::Checked<zrk::VarSpec> kAlarmSelectionCodeVariable = zrk::CodeTable(253, kAlarmSelectionRows);
+extern constexpr zrk::Checked<zrk::VarSpec> kWriteProtectCodeVariable = zrk::CodeTable(253, kWriteProtectRows);
 }  // namespace tables

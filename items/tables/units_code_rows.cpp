@@ -8,7 +8,7 @@
 namespace tables {
 namespace {
 
-const EnumRow rows[] = {
+constexpr EnumRow rows[] = {
     // Temperature
     {32, L"degC|fr|°C|de|°C|kt|.b.degC.e.",
      L"Degrees Celsius|fr|Degrés Celsius|de|Grad Celsius|kt|.b.Deg .e.serusiusu"},
@@ -344,5 +344,6 @@ const EnumRow rows[] = {
 }  // namespace
 
 const EnumRows kUnitsCode{rows};
+extern constexpr zrk::Checked<zrk::VarSpec> kUnitsCodeVariable = zrk::CodeTable(253, rows);
 
 }  // namespace tables

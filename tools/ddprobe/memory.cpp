@@ -1,11 +1,14 @@
-// Memory of the programs built on the test host (the tests and ddprobe): operator new and delete.
+// ddprobe's memory: operator new and delete, for its timing figure (bench).
 //
-// A test run or a bench makes and lets go of host objects, texts and lists by the hundred
-// thousand, and Wine's heap takes from 0.3 to 1 us for each block and its release: more than the
-// host does with most of them. Here blocks up to 1 KB come from free lists by size (a block let go
-// of serves the next request of its size); larger blocks, and new runs of blocks, come from the
-// heap. Blocks on the lists stay with the program, so its memory follows the most it had in use at
-// once. The component's DLL has a runtime of its own and is not affected.
+// A bench makes and lets go of host objects, texts and lists by the hundred thousand, and Wine's
+// heap takes from 0.3 to 1 us for each block and its release: more than the host does with most of
+// them. Here blocks up to 1 KB come from free lists by size (a block let go of serves the next
+// request of its size); larger blocks, and new runs of blocks, come from the heap. Blocks on the
+// lists stay with the program, so its memory follows the most it had in use at once. The
+// component's DLL has a runtime of its own and is not affected.
+//
+// Only ddprobe links this file. The test programs keep the platform's heap, whose checks then see
+// the test host's blocks (a block let go of twice, written past its end, used after its release).
 
 #include <atomic>
 #include <cstddef>

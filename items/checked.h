@@ -1,0 +1,54 @@
+#pragma once
+// Constant item data, checked while the component is compiled.
+//
+// A player takes its data as Checked<Spec>. The only way to make one is the consteval constructor,
+// which runs the spec's check (CheckData, declared beside each spec) on the constant data: a data
+// fault (a block named without its text, a type without its code, a limit without a value, ...)
+// stops the build at the item that has it, with an error such as
+//
+//   items/device/options.cpp:42:1:   in 'constexpr' expansion of 'zrk::Checked<zrk::VarSpec>(kMeter)'
+//   items/variable.h:288:45: error: call to non-'constexpr' function
+//                            'void zrk::data_fault::help_block_without_help_text()'
+//
+// Data that reaches a player is thus complete: the players make no check of their own on it. A
+// Checked object is built where the data is written (ZRK_VARIABLE and the other item macros do it
+// for their data) or in place when a constant is handed to a player, PlayVariable(kSpec, ...).
+// Data that only a value read from the host selects is checked the same way, each candidate where
+// it is written.
+
+namespace zrk {
+
+// Each fault has a function of its own that is declared and never defined: a check that finds the
+// fault calls it, which ends the constant evaluation with the function's name as the message.
+namespace data_fault {
+void help_block_without_help_text();
+void label_block_without_label_text();
+void unit_block_without_unit_text();
+void validity_block_without_hook();
+void edit_actions_block_without_hook();
+void type_without_type_code();
+void format_without_format_text();
+void limit_without_value();
+void enumerator_without_help_text();
+void copied_enumerator_without_source_table();
+void array_without_label_or_help();
+void array_element_without_item_name();
+void array_element_without_description_or_help();
+void collection_without_label_or_help();
+void collection_member_without_name_or_variable();
+void collection_member_without_description_or_help();
+}  // namespace data_fault
+
+template <class Spec>
+class Checked {
+public:
+    consteval Checked(const Spec& data) : data_(data) { CheckData(data_); }
+
+    constexpr const Spec& operator*() const { return data_; }
+    constexpr const Spec* operator->() const { return &data_; }
+
+private:
+    Spec data_;
+};
+
+}  // namespace zrk

@@ -1,0 +1,90 @@
+// Item data with one fault each, which must not compile: tests/malformed_items_check.py compiles
+// this file and expects, for every line marked "fault: NAME", one error there that names NAME, and
+// no other error. The sound items at the end must compile.
+
+#include "items/array.h"
+#include "items/collection.h"
+#include "items/variable.h"
+
+namespace {
+
+using namespace zrk;
+
+constexpr EnumRow kRows[] = {{1, L"One", L""}};
+constexpr EnumRow kRowWithoutHelp[] = {{1, L"One", nullptr}};
+constexpr EnumRow kCopiedRow[] = {{1, nullptr, L""}};
+constexpr BitRow kBitWithoutHelp[] = {{1, L"Bit", nullptr}};
+constexpr BitRow kCopiedBit[] = {{1, nullptr, L""}};
+void hook(VarBuild&) {}
+
+// ---- variables: a block named in the order without its data ----
+constexpr Checked<VarSpec> kHelp = VarSpec{.order = {Block::Label, Block::Help}, .label = L"l"};  // fault: help_block_without_help_text
+constexpr Checked<VarSpec> kLabel = VarSpec{.order = {Block::Help, Block::Label}, .help = L"h"};  // fault: label_block_without_label_text
+constexpr Checked<VarSpec> kUnit = VarSpec{.order = {Block::Unit}};  // fault: unit_block_without_unit_text
+constexpr Checked<VarSpec> kValidity = VarSpec{.order = {Block::Validity}};  // fault: validity_block_without_hook
+constexpr Checked<VarSpec> kEditActions = VarSpec{.order = {Block::EditActions}};  // fault: edit_actions_block_without_hook
+constexpr Checked<VarSpec> kTypeCode = VarSpec{.order = {Block::Type}, .type = {.size = 1}};  // fault: type_without_type_code
+
+// ---- the type's formats and limits ----
+constexpr Checked<VarSpec> kDisplay = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_FLOAT, .steps = {Display(nullptr)}}};  // fault: format_without_format_text
+constexpr Checked<VarSpec> kEdit = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_FLOAT, .steps = {Edit(nullptr)}}};  // fault: format_without_format_text
+constexpr Checked<VarSpec> kMin = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_FLOAT, .steps = {Min({})}}};  // fault: limit_without_value
+constexpr Checked<VarSpec> kMax = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_UNSIGNED_INTEGER, .size = 1, .steps = {Max({})}}};  // fault: limit_without_value
+
+// ---- enumerations: in a variable's type and in a hook's list ----
+constexpr Checked<VarSpec> kEnumHelp = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = 1, .rows = kRowWithoutHelp}}};  // fault: enumerator_without_help_text
+constexpr Checked<VarSpec> kEnumCopy = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = 1, .rows = kCopiedRow}}};  // fault: copied_enumerator_without_source_table
+constexpr Checked<VarSpec> kBitHelp = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_BIT_ENUMERATED, .size = 1, .bits = {.largest = 1, .rows = kBitWithoutHelp}}};  // fault: enumerator_without_help_text
+constexpr Checked<VarSpec> kBitCopy = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_BIT_ENUMERATED, .size = 1, .bits = {.largest = 1, .rows = kCopiedBit}}};  // fault: copied_enumerator_without_source_table
+constexpr Checked<EnumList> kListCopy = EnumList{kCopiedRow};  // fault: copied_enumerator_without_source_table
+constexpr Checked<BitList> kBitListHelp = BitList{kBitWithoutHelp, L"flag_assignment"};  // fault: enumerator_without_help_text
+// A part the variable does not use is checked too (a checked variable's parts are checked data).
+constexpr Checked<VarSpec> kUnusedRows = VarSpec{.order = {Block::Help}, .help = L"h", .type = {.enums = {.rows = kRowWithoutHelp}}};  // fault: enumerator_without_help_text
+
+// ---- arrays ----
+constexpr ArrayElementSpec kNamelessElement[] = {{0, Fixed(nullptr, KIND_VARIABLE), L"", L""}};
+constexpr ArrayElementSpec kElementWithoutHelp[] = {{0, Fixed(L"v", KIND_VARIABLE), L"", nullptr}};
+constexpr ArrayElementSpec kElementWithoutDescription[] = {{0, Selected(L"a", L"code", 1, 1), nullptr, L""}};
+constexpr Checked<ArraySpec> kArrayLabel = ArraySpec{.help = L"h"};  // fault: array_without_label_or_help
+constexpr Checked<ArraySpec> kArrayHelp = ArraySpec{.label = L"l"};  // fault: array_without_label_or_help
+constexpr Checked<ArraySpec> kArrayName = ArraySpec{.label = L"l", .help = L"h", .elements = kNamelessElement};  // fault: array_element_without_item_name
+constexpr Checked<ArraySpec> kArrayElementHelp = ArraySpec{.label = L"l", .help = L"h", .elements = kElementWithoutHelp};  // fault: array_element_without_description_or_help
+constexpr Checked<ArraySpec> kArrayElementDescription = ArraySpec{.label = L"l", .help = L"h", .elements = kElementWithoutDescription};  // fault: array_element_without_description_or_help
+
+// ---- collections ----
+constexpr CollectionMemberSpec kNamelessMember[] = {{nullptr, L"v", L"", L""}};
+constexpr CollectionMemberSpec kMemberWithoutVariable[] = {{L"M", nullptr, L"", L""}};
+constexpr CollectionMemberSpec kMemberWithoutHelp[] = {{L"M", L"v", L"", nullptr}};
+constexpr Checked<CollectionSpec> kCollectionHelp = CollectionSpec{.label = L"l"};  // fault: collection_without_label_or_help
+constexpr Checked<CollectionSpec> kCollectionLabel = CollectionSpec{.help = L"h"};  // fault: collection_without_label_or_help
+constexpr Checked<CollectionSpec> kCollectionName = CollectionSpec{.help = L"h", .label = L"l", .members = kNamelessMember};  // fault: collection_member_without_name_or_variable
+constexpr Checked<CollectionSpec> kCollectionVariable = CollectionSpec{.help = L"h", .label = L"l", .members = kMemberWithoutVariable};  // fault: collection_member_without_name_or_variable
+constexpr Checked<CollectionSpec> kCollectionMemberHelp = CollectionSpec{.help = L"h", .label = L"l", .members = kMemberWithoutHelp};  // fault: collection_member_without_description_or_help
+
+// ---- a player handed data that is not constant ----
+void playRuntimeData(IDDKernel* kernel, IComponentModel* model, IVarAttrs** obj) {
+    VarSpec data{.order = {Block::Help}, .help = L"h"};
+    PlayVariable(data, kernel, model, obj);  // fault: not-constant
+}
+
+// ---- sound data of every kind, which compiles ----
+constexpr Checked<VarSpec> kSound = VarSpec{
+    .order = {Block::Validity, Block::Help, Block::Label, Block::Unit, Block::Type, Block::EditActions},
+    .help = L"h",
+    .label = L"l",
+    .unit = L"mA",
+    .type = {.code = TYPE_FLOAT, .steps = {Display(L"3.2f"), Edit(L"7.4f"), Min(0), Max(22.9)}},
+    .validity = hook,
+    .editActions = hook,
+};
+constexpr Checked<VarSpec> kSoundEnumeration = VarSpec{
+    .order = {Block::Type},
+    .type = {.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = 1, .rows = kCopiedRow, .source = L"units_code"}}};
+constexpr Checked<EnumList> kSoundList = EnumList{kRows};
+constexpr ArrayElementSpec kElements[] = {{0, Fixed(L"v", KIND_VARIABLE), L"", L""},
+                                          {1, Selected(L"a", L"code", 1, 1), L"d", L""}};
+constexpr Checked<ArraySpec> kSoundArray = ArraySpec{.label = L"l", .help = L"h", .elements = kElements};
+constexpr CollectionMemberSpec kMembers[] = {{L"M", L"v", L"", L""}};
+constexpr Checked<CollectionSpec> kSoundCollection = CollectionSpec{.help = L"h", .label = L"l", .members = kMembers};
+
+}  // namespace
