@@ -149,24 +149,31 @@ DWORD WINAPI multithreadedClient(void* parameter) {
     return 0;
 }
 
-// The same use, straight through the module's own factory in the multithreaded apartment.
+// The module's own class factory, straight from the export.
+ComPtr<IClassFactory> directFactory(const CLSID& clsid) {
+    ComPtr<IClassFactory> factory;
+    if (auto getClassObject = exported<GetClassObjectFunction>(GetModuleHandleW(kDll), "DllGetClassObject"))
+        getClassObject(clsid, IID_IClassFactory, reinterpret_cast<void**>(factory.GetAddressOf()));
+    return factory;
+}
+
+// The same use straight through the module's own factory in the multithreaded apartment, with a
+// lock of the server taken and given back.
 DWORD WINAPI multithreadedDirectClient(void* parameter) {
     HRESULT& hr = *static_cast<HRESULT*>(parameter);
     hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     if (FAILED(hr)) return 0;
     {
-        ComPtr<IClassFactory> factory;
+        ComPtr<IClassFactory> factory = directFactory(kClsidKernelInformation);
         ComPtr<IKernelInformation> info;
         BSTR name = nullptr;
-        auto getClassObject = exported<GetClassObjectFunction>(GetModuleHandleW(kDll), "DllGetClassObject");
-        hr = getClassObject ? getClassObject(kClsidKernelInformation, IID_IClassFactory,
-                                             reinterpret_cast<void**>(factory.GetAddressOf()))
-                            : E_UNEXPECTED;
+        hr = factory ? factory->LockServer(TRUE) : E_UNEXPECTED;
         if (SUCCEEDED(hr))
             hr = factory->CreateInstance(nullptr, __uuidof(IKernelInformation),
                                          reinterpret_cast<void**>(info.GetAddressOf()));
         if (SUCCEEDED(hr)) hr = info->get_ManufacturerName(&name);
         SysFreeString(name);
+        if (factory && SUCCEEDED(hr)) hr = factory->LockServer(FALSE);
     }
     CoUninitialize();
     return 0;
@@ -182,12 +189,13 @@ HRESULT runOnThread(LPTHREAD_START_ROUTINE client, void* parameter) {
     return hr;
 }
 
-// The component's counts come back to zero after a client in the multithreaded apartment that
-// reaches its factory directly. Through COM, the classes being apartment-threaded, the platform
-// fetches the class factory in an apartment of its own and hands the client a proxy; Wine keeps
-// that factory for the rest of the process, so the answer stays S_FALSE there even when the client
-// only fetched the factory and released it, creating nothing: the one object of the component
-// still alive then is the factory the platform holds.
+// The component's counts of objects and locks come back to zero after a client in the
+// multithreaded apartment that uses its factory directly. Through COM, the classes being
+// apartment-threaded, the platform fetches the class factory in an apartment of its own and hands
+// the client a proxy; Wine keeps that factory for the rest of the process, so that the answer
+// stays S_FALSE there, even after a client that only fetched the factory and released it. That
+// count is an object's, not a lock's: unlocks, which would end any lock, leave it; and the one
+// object of the component that such a client made alive is the factory the platform holds.
 TEST(Unload, CountsComeBackToZeroAfterAMultithreadedClient) {
     ASSERT_TRUE(LoadLibraryW(kDll));  // kept loaded for this test, whatever ran before
     ASSERT_EQ(canUnloadNow(), S_OK);
@@ -196,12 +204,20 @@ TEST(Unload, CountsComeBackToZeroAfterAMultithreadedClient) {
     EXPECT_EQ(direct, S_OK);
     EXPECT_EQ(canUnloadNow(), S_OK) << "the component's own counts, without the platform's apartments";
 
+    // Through COM the client's calls succeed; what the platform keeps is reported, not checked.
     for (bool objects : {false, true}) {
         ClientRun run{objects};
         ASSERT_EQ(runOnThread(multithreadedClient, &run), S_OK);
         EXPECT_EQ(run.status, S_OK) << (objects ? "objects" : "factory only");
-        std::printf("after a multithreaded client through COM (%s): DllCanUnloadNow 0x%08lx\n",
-                    objects ? "objects" : "factory only", static_cast<unsigned long>(canUnloadNow()));
+        const HRESULT answer = canUnloadNow();
+        if (ComPtr<IClassFactory> factory = directFactory(kClsidKernelInformation)) {
+            factory->LockServer(FALSE);
+            factory->LockServer(FALSE);
+        }
+        std::printf("after a multithreaded client through COM (%s): DllCanUnloadNow 0x%08lx, after two unlocks "
+                    "0x%08lx\n",
+                    objects ? "objects" : "factory only", static_cast<unsigned long>(answer),
+                    static_cast<unsigned long>(canUnloadNow()));
     }
 }
 
