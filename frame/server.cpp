@@ -38,15 +38,20 @@ HRESULT loadHostTypeInfo(REFIID iid, ITypeInfo** info) {
     };
     const Library libraries[] = {{&kHostCompsLibId, kHostCompsMajor, kHostCompsMinor},
                                  {&kHostTypesLibId, kHostTypesMajor, kHostTypesMinor}};
-    HRESULT hr = TYPE_E_ELEMENTNOTFOUND;
+    // An interface that no library describes while one of them could not be loaded is missing
+    // because of that library: its status names the cause, not the other library's "not found".
+    HRESULT notLoaded = S_OK, lookup = TYPE_E_ELEMENTNOTFOUND;
     for (const auto& library : libraries) {
         ComPtr<ITypeLib> lib;
-        hr = LoadRegTypeLib(*library.id, library.major, library.minor, LOCALE_NEUTRAL, lib.GetAddressOf());
-        if (FAILED(hr)) continue;
-        hr = lib->GetTypeInfoOfGuid(iid, info);
-        if (SUCCEEDED(hr)) return hr;
+        HRESULT hr = LoadRegTypeLib(*library.id, library.major, library.minor, LOCALE_NEUTRAL, lib.GetAddressOf());
+        if (FAILED(hr)) {
+            if (SUCCEEDED(notLoaded)) notLoaded = hr;
+            continue;
+        }
+        lookup = lib->GetTypeInfoOfGuid(iid, info);
+        if (SUCCEEDED(lookup)) return lookup;
     }
-    return hr;
+    return FAILED(notLoaded) ? notLoaded : lookup;
 }
 
 }  // namespace

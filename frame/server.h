@@ -23,6 +23,7 @@ HMODULE thisModule();
 // The type description of an interface of the host's component library, with a reference of the
 // caller's own. Each description is loaded on first use and kept, so that a late-bound client
 // does not pay for the library's look-up and parsing on every call; a failed load is not kept.
+// Where a library cannot be loaded (not registered), its status is the failure.
 HRESULT hostTypeInfo(REFIID iid, ITypeInfo** info);
 // Lets go of the kept type descriptions. The module calls it when it answers that it may be
 // unloaded, never while the loader runs its detach.

@@ -681,9 +681,11 @@ TEST(LateBound, TypeDescriptionIsKeptUntilTheModuleMayUnload) {
     EXPECT_EQ(referencesOf(lib.Get()), unkept) << "released when the module may unload";
 }
 
-// A load that fails (the host library not registered) is not kept: once the library is back, the
-// next call finds it.
-TEST(LateBound, AFailedLoadIsTriedAgainOnTheNextCall) {
+// While the host's component library is not registered, every dispatch call of the interfaces it
+// describes fails with the status that names the cause; the keyed collection, described by the
+// other library, goes on answering. A failed load is not kept: once the library is back, the next
+// call finds it.
+TEST(LateBound, AMissingHostLibraryIsNamedAndTriedAgainOnTheNextCall) {
     Module m;
     ASSERT_TRUE(m.handle);
     ASSERT_EQ(m.canUnload(), S_OK) << "nothing kept from earlier tests";
@@ -693,20 +695,35 @@ TEST(LateBound, AFailedLoadIsTriedAgainOnTheNextCall) {
     const std::wstring path = registered.str();
     ComPtr<ITypeLib> lib;
     ASSERT_EQ(LoadTypeLibEx(path.c_str(), REGKIND_NONE, lib.GetAddressOf()), S_OK);
+    const auto targets = dispatchTargets();
+    for (const auto& target : targets) ASSERT_TRUE(target.disp) << target.what;
+    IDispatch* ki = targets[0].disp.Get();
     ASSERT_EQ(UnRegisterTypeLib(zrk::kHostCompsLibId, zrk::kHostCompsMajor, zrk::kHostCompsMinor, LOCALE_NEUTRAL,
                                 sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32), S_OK);
-    ComPtr<IDispatch> ki = createAs<IDispatch>(zrk::kClsidKernelInformation);
-    ASSERT_TRUE(ki);
-    HRESULT unregistered = readByName(ki.Get(), L"ManufacturerName");
-    ComPtr<ITypeInfo> none;
-    HRESULT noDescription = ki->GetTypeInfo(0, 0, none.GetAddressOf());
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    const DISPID manufacturerName = 0x68030008;
+    ComPtr<ITypeInfo> description;
+    struct Case {
+        const char* call;
+        HRESULT expected, status;
+    } cases[] = {
+        {"KernelInformation by name", TYPE_E_LIBNOTREGISTERED, readByName(ki, L"ManufacturerName")},
+        {"KernelInformation by id", TYPE_E_LIBNOTREGISTERED,
+         ki->Invoke(manufacturerName, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, nullptr, nullptr, nullptr)},
+        {"KernelInformation type description", TYPE_E_LIBNOTREGISTERED,
+         ki->GetTypeInfo(0, 0, description.GetAddressOf())},
+        {"DDDataModel by name", TYPE_E_LIBNOTREGISTERED, readByName(targets[1].disp.Get(), targets[1].member)},
+        {"keyed collection by name", S_OK, readByName(targets[2].disp.Get(), targets[2].member)},
+    };
     ASSERT_EQ(RegisterTypeLib(lib.Get(), const_cast<OLECHAR*>(path.c_str()), nullptr), S_OK);
-    EXPECT_TRUE(FAILED(unregistered));
-    EXPECT_TRUE(FAILED(noDescription));
-    EXPECT_EQ(none.Get(), nullptr);
+    for (const auto& c : cases) EXPECT_EQ(c.status, c.expected) << c.call;
+    EXPECT_EQ(description.Get(), nullptr);
     std::wstring name;
-    EXPECT_EQ(readByName(ki.Get(), L"ManufacturerName", &name), S_OK);
+    EXPECT_EQ(readByName(ki, L"ManufacturerName", &name), S_OK);
     EXPECT_EQ(name, L"BREVOLANT");
+    LPOLESTR member[] = {const_cast<LPOLESTR>(targets[1].member)};
+    DISPID id = DISPID_UNKNOWN;
+    EXPECT_EQ(targets[1].disp->GetIDsOfNames(IID_NULL, member, 1, 0, &id), S_OK);
 }
 
 // Apartments on several threads, each with its own object, load and read at the same time.

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include <atomic>
 #include <string>
 
 #include "frame/data_model.h"
@@ -116,6 +117,39 @@ HRESULT unregisterClass(const ServerClass& c) {
 }  // namespace
 }  // namespace zrk
 
+// The C++ runtime linked into this file keeps state that it never gives back itself: the
+// emergency area for exceptions, taken from the C runtime's heap at load, and, once a thread has
+// used thread-local state (the request in progress, the exception state), the thread library's
+// thread records and a thread-local storage slot of the process, which no unload frees. A file
+// loaded and unloaded for each use would lose memory each time and, after about a thousand
+// loads, the process's last free slot. So the file stays loaded once a class factory has been
+// handed out, for the rest of the process, as in-process servers with runtime state do; a load
+// that hands out none (registration, reading resources) is unloaded and gives the emergency
+// area back.
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+
+namespace zrk {
+namespace {
+
+void stayLoaded() {
+    static std::atomic<bool> pinned{false};
+    if (pinned.exchange(true)) return;
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                       reinterpret_cast<LPCWSTR>(&stayLoaded), &self);
+}
+
+}  // namespace
+}  // namespace zrk
+
+// At process end the system takes everything back; nothing is released then.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID processEnds) {
+    if (reason == DLL_PROCESS_DETACH && !processEnds) __gnu_cxx::__freeres();
+    return TRUE;
+}
+
 using namespace zrk;
 
 // Once the platform may unload the module, the type descriptions kept for the dispatch halves go:
@@ -133,6 +167,7 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, 
         if (IsEqualCLSID(clsid, *c.clsid)) {
             auto* factory = new (std::nothrow) ClassFactory(c.create);
             if (!factory) return E_OUTOFMEMORY;
+            stayLoaded();
             HRESULT hr = factory->QueryInterface(iid, out);
             factory->Release();
             return hr;
