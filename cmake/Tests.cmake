@@ -38,3 +38,10 @@ target_compile_definitions(standard_tables_test PRIVATE ZRK_MANUFACTURER_NAMES="
 # and the type library it carries, read without loading it.
 add_test(NAME product_dll
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/product_dll_check.py ${PRODUCT_DLL} ${PRODUCT_TLB})
+
+# The console as a user meets it: ddprobe's exit statuses and what it writes where, for a table of
+# calls; and scripts/run's own reading of script files.
+add_test(NAME console
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/console_check.py ${WINE_RUN} $<TARGET_FILE:ddprobe>
+                 ${CMAKE_SOURCE_DIR}/scripts/probe-args)
+set_tests_properties(console PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 900 RESOURCE_LOCK com_registry)
