@@ -45,3 +45,10 @@ add_test(NAME malformed_items
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/malformed_items_check.py ${CMAKE_CXX_COMPILER}
                  ${CMAKE_SOURCE_DIR}/tests/malformed_items.cpp -std=c++20 -DUNICODE -D_UNICODE -DNOMINMAX
                  -I${GEN_DIR} -I${CMAKE_SOURCE_DIR})
+
+# The console as a user meets it: ddprobe's exit statuses and what it writes where, for a table of
+# calls; and scripts/run's own reading of script files.
+add_test(NAME console
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/console_check.py ${WINE_RUN} $<TARGET_FILE:ddprobe>
+                 ${CMAKE_SOURCE_DIR}/scripts/probe-args)
+set_tests_properties(console PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 900 RESOURCE_LOCK com_registry)

@@ -883,7 +883,7 @@ TEST_F(HostTest, ScriptErrorsNameTheLine) {
     using namespace std::string_literals;
     struct Case {
         std::string text;
-        const char* error;  // what the message starts with
+        std::string error;  // what the message starts with
     };
     const Case cases[] = {
         {"select 1\nsend 0 256\n", "script line 2: number out of range (0 to 255): send 0 256"},
@@ -902,19 +902,37 @@ TEST_F(HostTest, ScriptErrorsNameTheLine) {
         {"abort-after 2147483648\n", "script line 1: number out of range (0 to 2147483647)"},
         {"local 1e39\n", "script line 1: number out of range (a Single)"},
         {"value v 1e999\n", "script line 1: number out of range (a Double)"},
-        {"value v VT_R4 -1e39\n", "script line 1: not a value"},
-        {"value v VT_R8 1e999\n", "script line 1: not a value"},
-        // A NUL byte ends nothing: the whole line is refused, shown with the byte as \0.
-        {"select 1\nselect 2\0 junk\n"s, R"(script line 2: embedded NUL byte: select 2\0 junk)"},
-        {"varid x\0y 3\n"s, R"(script line 1: embedded NUL byte: varid x\0y 3)"},
-        {"# note\0\n"s, R"(script line 1: embedded NUL byte: # note\0)"},
+        // A typed value beyond its type names the type's range.
+        {"value v VT_I2 70000\n", "script line 1: out of range for VT_I2 (-32768 to 32767): value v VT_I2 70000"},
+        {"value v VT_I4 0x80000000\n", "script line 1: out of range for VT_I4 (-2147483648 to 2147483647)"},
+        {"value v VT_UI1 -1\n", "script line 1: out of range for VT_UI1 (0 to 255)"},
+        {"value v VT_R4 -1e39\n", "script line 1: out of range for VT_R4 (a Single)"},
+        {"value v VT_R8 1e999\n", "script line 1: out of range for VT_R8 (a Double)"},
+        {"value v VT_I2 1.5\n", "script line 1: not a value"},
+        // A script file gives a variable once; the second line is refused, naming the first.
+        {"value v 1\nselect 1\nmissing v\n", "script line 3: variable v is given on line 1 already: missing v"},
+        {"missing v\nvalue v 1\n", "script line 2: variable v is given on line 1 already"},
+        {"value v 1\nvalue v 2\n", "script line 2: variable v is given on line 1 already"},
+        // A NUL byte ends nothing: the whole line is refused, shown with the byte as \x00.
+        {"select 1\nselect 2\0 junk\n"s, R"(script line 2: embedded NUL byte: select 2\x00 junk)"},
+        {"varid x\0y 3\n"s, R"(script line 1: embedded NUL byte: varid x\x00y 3)"},
+        {"# note\0\n"s, R"(script line 1: embedded NUL byte: # note\x00)"},
+        // The line is quoted in short: its first 40 characters, control bytes and bytes that are no
+        // UTF-8 text escaped; a comment cut from the directive is still quoted.
+        {"select 1\x01\xff\xc3\xa9\n", "script line 1: not a number: select 1\\x01\\xFF\xc3\xa9"},
+        {"jump " + std::string(60, 'x') + "\n", "script line 1: unknown directive: jump " + std::string(35, 'x') + "..."},
+        {"select 1 2 # two\n", "script line 1: unknown directive: select 1 2 # two"},
     };
     for (const Case& c : cases) {
         Script script;
         std::string error;
-        EXPECT_FALSE(parseScript(c.text, script, &error)) << c.error;
-        EXPECT_EQ(error.substr(0, std::strlen(c.error)), c.error);
+        EXPECT_FALSE(parseScript(c.text, script, &error, Repeats::refused)) << c.error;
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error);
     }
+    Script refused;
+    std::string whole;
+    EXPECT_FALSE(parseScript("jump " + std::string(35, 'x'), refused, &whole));
+    EXPECT_EQ(whole, "script line 1: unknown directive: jump " + std::string(35, 'x')) << "40 characters: not cut";
 
     // The bounds themselves are taken, the largest Single as the trace writes it included.
     Script script;
@@ -933,6 +951,31 @@ TEST_F(HostTest, ScriptErrorsNameTheLine) {
     EXPECT_EQ(script.localValues.front(), std::numeric_limits<float>::max());
     EXPECT_EQ(script.variables[L"v"].str(), "VT_R4 3.4028235e+38");
     EXPECT_EQ(script.variables[L"w"].str(), "VT_R8 1.7976931348623157e+308");
+}
+
+TEST_F(HostTest, ScriptCommentsFollowDirectivesOutsideQuotes) {
+    Script script;
+    std::string error;
+    ASSERT_TRUE(parseScript("\xEF\xBB\xBFselect 2 # second entry\n"
+                            "value a VT_I4 16 # note\n"
+                            "value b VT_BSTR \"a # b\"  # the # in quotes is text\n"
+                            "value c VT_BSTR \"q\\\" # r\"\n"
+                            "value d 1.5#tight\n"
+                            "missing e\t# tab\n"
+                            "  # a line of comment only\n"
+                            "abort-method m # x\n",
+                            script, &error))
+        << error;
+    EXPECT_THAT(script.selections, ElementsAre(2)) << "the byte-order mark is no part of the directive";
+    EXPECT_EQ(script.variables[L"a"].str(), "VT_I4 16");
+    EXPECT_EQ(script.variables[L"b"].str(), R"(VT_BSTR "a # b")");
+    EXPECT_EQ(script.variables[L"c"].str(), R"(VT_BSTR "q\" # r")");
+    EXPECT_EQ(script.variables[L"d"].str(), "VT_R8 1.5");
+    EXPECT_THAT(script.missing, ElementsAre(L"e"));
+    EXPECT_THAT(script.abortMethods, ElementsAre(L"m"));
+    // A mark anywhere but at the start is text, and refused as such.
+    EXPECT_FALSE(parseScript("select 1\n\xEF\xBB\xBFselect 2\n", script, &error));
+    EXPECT_EQ(error.substr(0, 34), "script line 2: unknown directive: ");
 }
 
 TEST_F(HostTest, ATableTheContextLetsGoOfIsForgottenByTheTrace) {

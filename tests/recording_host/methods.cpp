@@ -421,14 +421,6 @@ std::wstring localizedSection(std::wstring_view s, std::string_view language) {
 
 namespace {
 
-// A word that failed to read as a real number of its type: a number all the same (then out of
-// range) or not.
-Reading realFailure(const std::string& w) {
-    char* end = nullptr;
-    std::strtod(w.c_str(), &end);
-    return !w.empty() && !*end ? Reading::outOfRange : Reading::notNumber;
-}
-
 // The text of a line after its first n words.
 std::string_view afterWords(std::string_view line, int n) {
     size_t at = 0;
@@ -441,16 +433,47 @@ std::string_view afterWords(std::string_view line, int n) {
     return line.substr(at);
 }
 
-// A line as an error message shows it: a NUL byte as \0.
-std::string shown(const std::string& line) {
+// A line as an error message quotes it: its first 40 characters, "..." where it goes on; a byte
+// that is not printable (a control byte, or one that is not part of UTF-8 text) as \xNN.
+std::string shown(std::string_view line) {
+    const size_t kShown = 40;
     std::string s;
-    for (char c : line) {
-        if (c == '\0')
-            s += "\\0";
-        else
-            s += c;
+    size_t characters = 0, i = 0;
+    while (i < line.size() && characters < kShown) {
+        auto byte = static_cast<unsigned char>(line[i]);
+        // The length of the UTF-8 sequence that starts here (1 for ASCII; 0: not a valid start).
+        size_t n = byte < 0x80 ? 1 : byte >= 0xC2 && byte <= 0xDF ? 2 : byte >= 0xE0 && byte <= 0xEF ? 3
+                                 : byte >= 0xF0 && byte <= 0xF4 ? 4 : 0;
+        for (size_t k = 1; k < n; ++k)
+            if (i + k >= line.size() || (static_cast<unsigned char>(line[i + k]) & 0xC0) != 0x80) n = 0;
+        if (n == 0 || (n == 1 && (byte < 0x20 || byte == 0x7F))) {
+            static const char digits[] = "0123456789ABCDEF";
+            s += "\\x";
+            s += digits[byte >> 4];
+            s += digits[byte & 15];
+            n = 1;
+        } else {
+            s.append(line.substr(i, n));
+        }
+        i += n;
+        ++characters;
     }
+    if (i < line.size()) s += "...";
     return s;
+}
+
+// A line without its comment: from the first # that is not inside a quoted string on.
+std::string_view withoutComment(std::string_view line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (quoted && line[i] == '\\')
+            ++i;
+        else if (line[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && line[i] == '#')
+            return line.substr(0, i);
+    }
+    return line;
 }
 
 constexpr long long kLongMin = std::numeric_limits<long>::min(), kLongMax = std::numeric_limits<long>::max();
@@ -458,7 +481,10 @@ constexpr long long kShortMin = std::numeric_limits<short>::min(), kShortMax = s
 
 }  // namespace
 
-bool parseScript(std::string_view textIn, Script& script, std::string* error) {
+bool parseScript(std::string_view textIn, Script& script, std::string* error, Repeats repeats) {
+    // A UTF-8 byte-order mark is no part of the first line.
+    const std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (textIn.substr(0, kByteOrderMark.size()) == kByteOrderMark) textIn.remove_prefix(kByteOrderMark.size());
     std::istringstream in{std::string(textIn)};
     std::string line;
     int lineNo = 0;
@@ -473,6 +499,19 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error) {
                   ? "number out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")"
                   : std::string("not a number");
         return false;
+    };
+    // This line gives the variable a value or makes it missing: false for a second time where that
+    // is refused.
+    std::map<std::wstring, int> givenOn;
+    auto gives = [&](const std::wstring& name) {
+        auto [at, added] = givenOn.emplace(name, lineNo);
+        if (!added && repeats == Repeats::refused) {
+            why = "variable " + utf8(name) + " is given on line " + std::to_string(at->second) + " already";
+            return false;
+        }
+        script.variables.erase(name);
+        script.missing.erase(name);
+        return true;
     };
     auto integerIn = [&](const std::string& w, long long lo, long long hi, long& out) {
         long long v = 0;
@@ -493,10 +532,11 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error) {
         ++lineNo;
         if (line.find('\0') != std::string::npos) return fail("embedded NUL byte");
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream words(line);
+        std::string_view text = withoutComment(line);
+        std::istringstream words{std::string(text)};
         std::vector<std::string> w;
         for (std::string x; words >> x;) w.push_back(x);
-        if (w.empty() || w[0][0] == '#') continue;
+        if (w.empty()) continue;
         const std::string& d = w[0];
         long n = 0;
         double x = 0;
@@ -531,14 +571,14 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error) {
                 v = Var::r8(x);
             else if (w.size() == 3 && realFailure(w[2]) == Reading::outOfRange)
                 return fail("number out of range (a Double)");
-            else if (!readVariant(afterWords(line, 2), v))
-                return fail("not a value");
+            else if (!readVariant(afterWords(text, 2), v, &why))
+                return fail(why);
             std::wstring name = widen(w[1]);
-            script.missing.erase(name);
+            if (!gives(name)) return fail(why);
             script.variables[name] = v;
         } else if (d == "missing" && w.size() == 2) {
             std::wstring name = widen(w[1]);
-            script.variables.erase(name);
+            if (!gives(name)) return fail(why);
             script.missing.insert(name);
         } else if (d == "varid" && w.size() == 3) {
             if (!integerIn(w[2], kShortMin, kShortMax, n)) return fail(why);

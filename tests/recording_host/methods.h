@@ -2,9 +2,10 @@
 // Methods: the attribute object, text locals (MethodString), and the method execution context that
 // answers a method run from a script.
 //
-// Script text format (one directive per line; blank lines and lines starting with # are ignored;
-// numbers are decimal or 0x hexadecimal). Queued answers are used one per call, in order; when a
-// queue is empty the default applies.
+// Script text format (one directive per line; a # outside a quoted string starts a comment that
+// runs to the line's end; blank lines are ignored; a UTF-8 byte-order mark at the start is
+// skipped; numbers are decimal or 0x hexadecimal). Queued answers are used one per call, in order;
+// when a queue is empty the default applies.
 //   language fr|de|kt|default  the section GetLocalizedText returns (default: the default section;
 //                              a text without that section gives its default section)
 //   select N                   next select_from_list returns N (default 0)
@@ -27,6 +28,9 @@
 //                              their value for fvar_value/ivar_value (the kernel's variable keeps X)
 //   missing VAR                the host has no variable VAR: the kernel gives no object for it, and
 //                              fvar_value/ivar_value of VAR fail with DISP_E_UNKNOWNNAME
+//                              (in a script file a variable is given once, by one value or one
+//                              missing line; a script a test makes of parts may give it again,
+//                              and the later line holds)
 //   varid VAR N                VARID(VAR) gives N (default: 1, 2, ... in order of first request)
 //   abort-after N              the abort flag rises after the N-th builtin call of the run (counting
 //                              every builtin, not IsAborted, GetAbortMethods, GetLocalizedText and
@@ -106,8 +110,12 @@ struct Script {
 // a word that is no number, a number out of its directive's range (never clamped: select, ack,
 // devvalue, command and the results of send and more a Long, varid and abort-value an Integer,
 // abort-after 0 to the largest Long, bytes 0 to 255, local a Single, value a Double or its variant
-// type), or a NUL byte anywhere in the line.
-bool parseScript(std::string_view text, Script& script, std::string* error);
+// type, named with its range), a NUL byte anywhere in the line, or, where `repeats` refuses them
+// (a script file), a variable given a second time, naming the line that gave it first. The message
+// quotes at most the first 40 characters of the line, "..." where it goes on, a byte that is not
+// printable UTF-8 text as \xNN.
+enum class Repeats { laterHolds, refused };
+bool parseScript(std::string_view text, Script& script, std::string* error, Repeats repeats = Repeats::laterHolds);
 
 // The abort-method list GetAbortMethods hands out: a snapshot, enumerable through
 // IDispatch::Invoke(DISPID_NEWENUM), yielding ItemRef objects in registration order.

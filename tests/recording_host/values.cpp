@@ -348,31 +348,64 @@ bool readSingle(std::string_view w, float& out) {
     return true;
 }
 
-bool readVariant(std::string_view text, Var& out) {
+Reading realFailure(std::string_view w) {
+    std::string s(w);
+    char* end = nullptr;
+    std::strtod(s.c_str(), &end);
+    return !s.empty() && !*end ? Reading::outOfRange : Reading::notNumber;
+}
+
+bool readVariant(std::string_view text, Var& out, std::string* why) {
     text = trimmed(text);
     size_t space = text.find_first_of(" \t");
     std::string_view type = text.substr(0, space);
     std::string_view value = space == std::string_view::npos ? std::string_view() : trimmed(text.substr(space));
+    auto refuse = [&](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    auto beyond = [&](const std::string& range) {
+        return refuse("out of range for " + std::string(type) + " (" + range + ")");
+    };
     Var v;
     VARIANT& r = *v.get();
     long long n = 0;
     double x = 0;
+    // The integer types and their ranges.
+    struct Integer {
+        const char* type;
+        VARTYPE vt;
+        long long lo, hi;
+    };
+    static const Integer integers[] = {
+        {"VT_I2", VT_I2, -32768, 32767},
+        {"VT_I4", VT_I4, -2147483648LL, 2147483647LL},
+        {"VT_UI1", VT_UI1, 0, 255},
+    };
+    const Integer* integer = nullptr;
+    for (const Integer& i : integers)
+        if (type == i.type) integer = &i;
     if (type == "VT_EMPTY" || type == "VT_NULL") {
-        if (!value.empty()) return false;
+        if (!value.empty()) return refuse("not a value");
         r.vt = type == "VT_EMPTY" ? VT_EMPTY : VT_NULL;
-    } else if (type == "VT_I2" && readInteger(value, -32768, 32767, n) == Reading::ok) {
-        r.vt = VT_I2;
-        r.iVal = static_cast<SHORT>(n);
-    } else if (type == "VT_I4" && readInteger(value, -2147483648LL, 2147483647LL, n) == Reading::ok) {
-        r.vt = VT_I4;
-        r.lVal = static_cast<LONG>(n);
-    } else if (type == "VT_UI1" && readInteger(value, 0, 255, n) == Reading::ok) {
-        r.vt = VT_UI1;
-        r.bVal = static_cast<BYTE>(n);
-    } else if (float f = 0; type == "VT_R4" && readSingle(value, f)) {
+    } else if (integer) {
+        Reading reading = readInteger(value, integer->lo, integer->hi, n);
+        if (reading == Reading::outOfRange)
+            return beyond(std::to_string(integer->lo) + " to " + std::to_string(integer->hi));
+        if (reading != Reading::ok) return refuse("not a value");
+        r.vt = integer->vt;
+        if (r.vt == VT_I2) r.iVal = static_cast<SHORT>(n);
+        if (r.vt == VT_I4) r.lVal = static_cast<LONG>(n);
+        if (r.vt == VT_UI1) r.bVal = static_cast<BYTE>(n);
+    } else if (type == "VT_R4") {
+        float f = 0;
+        if (!readSingle(value, f))
+            return realFailure(value) == Reading::outOfRange ? beyond("a Single") : refuse("not a value");
         r.vt = VT_R4;
         r.fltVal = f;
-    } else if (type == "VT_R8" && readReal(value, x)) {
+    } else if (type == "VT_R8") {
+        if (!readReal(value, x))
+            return realFailure(value) == Reading::outOfRange ? beyond("a Double") : refuse("not a value");
         r.vt = VT_R8;
         r.dblVal = x;
     } else if (type == "VT_BOOL") {
@@ -384,16 +417,16 @@ bool readVariant(std::string_view text, Var& out) {
                    readInteger(value.substr(5, value.size() - 6), -32768, 32767, n) == Reading::ok) {
             r.boolVal = static_cast<VARIANT_BOOL>(n);
         } else {
-            return false;
+            return refuse("not a value");
         }
         r.vt = VT_BOOL;
     } else if (type == "VT_BSTR") {
         std::wstring s;
         std::string_view rest;
-        if (!readQuoted(value, s, &rest) || !trimmed(rest).empty()) return false;
+        if (!readQuoted(value, s, &rest) || !trimmed(rest).empty()) return refuse("not a value");
         v = Var::bstr(s);
     } else {
-        return false;
+        return refuse("not a value");
     }
     out = v;
     return true;

@@ -56,12 +56,17 @@ bool readReal(std::string_view word, double& out);
 // round to an infinity.
 bool readSingle(std::string_view word, float& out);
 
+// Why a word that readReal or readSingle refused is refused: a number all the same (then out of
+// range) or not.
+Reading realFailure(std::string_view word);
+
 class Var;
 // Reads a value written as the trace writes it: VT_I2 -1, VT_I4 16, VT_UI1 3, VT_R4 0.5, VT_R8 16.5,
 // VT_BSTR "5" (with the string escapes above), VT_BOOL true (false, bool(N)), VT_EMPTY, VT_NULL.
 // Integers are decimal or 0x hexadecimal. False for another type, a value outside the type's range
-// or text after the value.
-bool readVariant(std::string_view text, Var& out);
+// or text after the value; then *why (if given) says which: "out of range for VT_I2 (-32768 to
+// 32767)", "out of range for VT_R4 (a Single)", or "not a value".
+bool readVariant(std::string_view text, Var& out, std::string* why = nullptr);
 
 // An owned VARIANT with value semantics (copies with VariantCopy).
 class Var {

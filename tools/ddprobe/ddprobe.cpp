@@ -1,5 +1,5 @@
 // ddprobe: a console host. It loads the registered component through COM, as a host does, and
-// prints what the host receives. Output is UTF-8 with '\n' line ends.
+// prints what the host receives. Output and messages are UTF-8 with '\n' line ends.
 
 #include <fcntl.h>
 #include <io.h>
@@ -8,8 +8,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ using namespace hosttest;
 
 namespace {
 
-const char kUsage[] =
-    "usage: ddprobe COMMAND [ARGS]\n"
+// The help, after the line 'usage: NAME COMMAND [ARGS]'.
+const char kHelp[] =
     "commands:\n"
     "  info                 every answer of KernelInformation, one per line\n"
     "  catalogue            the eight Init operations with their statuses, then KIND NAME for each\n"
@@ -47,14 +48,20 @@ const char kUsage[] =
     "                       K: objects the component created, both per item computed); then reads\n"
     "                       KernelInformation.ManufacturerName late-bound 100*R times (GetIDsOfNames,\n"
     "                       then Invoke) and prints 'bench late-bound: N reads, U us/read'\n"
-    "  help                 this text\n"
+    "  help                 this text (also --help, -h)\n"
+    "\n"
+    "Exit status: 0 every call succeeded; 1 the component failed a call, still holds a reference\n"
+    "afterwards or cannot be created; 2 a usage error or a script that cannot be read (nothing is run);\n"
+    "3 attrs or run named an item that is not registered with the host as that kind (the component's\n"
+    "answer is printed all the same, and a line on standard error names a close match if any).\n"
     "\n"
     "Lines of the trace: 'new CLASS -> #K' for an object the component creates, and\n"
     "'#K INTERFACE.OPERATION(ARGS) -> RESULT' for a call; objects are numbered by first appearance.\n"
     "Lines are printed as the calls happen.\n"
     "\n"
-    "Script file of attrs, check and run (one directive per line, # starts a comment; numbers\n"
-    "decimal or 0x hex). Device values, for every command:\n"
+    "Script file of attrs, check and run ('-' reads it from standard input): one directive per line;\n"
+    "a # outside a quoted string starts a comment; numbers decimal or 0x hex; a UTF-8 byte-order mark\n"
+    "at the start is skipped. Device values, for every command (a variable is given once):\n"
     "  value VAR X                the device's variable VAR holds X for the whole call: what\n"
     "                             IVarAttrs.GetValue gives on the kernel's variable and what\n"
     "                             fvar_value/ivar_value give. X is a bare number (a Double, VT_R8) or a\n"
@@ -231,18 +238,79 @@ int catalogue() {
     return ok ? 0 : 1;
 }
 
-// Reads a script file (none: the empty script). False, with a message, when it cannot be read.
-bool readScript(const std::string& file, Script& script) {
+// A path as the file system sees it: absolute (from the current folder), '/' as '\\', with its '.'
+// and '..' folded. Made here rather than by GetFullPathName, which turns a name such as aux.txt
+// into a device.
+std::wstring resolvedPath(std::wstring path) {
+    for (wchar_t& c : path)
+        if (c == L'/') c = L'\\';
+    if (path.rfind(L"\\\\", 0) == 0) return path;  // a network or device path: as given
+    bool drive = path.size() >= 2 && path[1] == L':';
+    if (!drive || path.size() == 2 || path[2] != L'\\') {
+        std::wstring cwd(GetCurrentDirectoryW(0, nullptr), L'\0');
+        cwd.resize(GetCurrentDirectoryW(static_cast<DWORD>(cwd.size()), cwd.data()));
+        if (drive && towupper(path[0]) == towupper(cwd[0]))
+            path = cwd + L"\\" + path.substr(2);
+        else if (drive)
+            path = path.substr(0, 2) + L"\\" + path.substr(2);  // another drive's folder is not known: its root
+        else if (!path.empty() && path[0] == L'\\')
+            path = cwd.substr(0, 2) + path;
+        else
+            path = cwd + L"\\" + path;
+    }
+    std::vector<std::wstring> parts;
+    for (size_t at = 3; at <= path.size();) {
+        size_t end = path.find(L'\\', at);
+        if (end == std::wstring::npos) end = path.size();
+        std::wstring part = path.substr(at, end - at);
+        if (part == L"..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != L".") {
+            parts.push_back(part);
+        }
+        at = end + 1;
+    }
+    std::wstring out = path.substr(0, 3);
+    for (size_t i = 0; i < parts.size(); ++i) out += (i ? L"\\" : L"") + parts[i];
+    return out;
+}
+
+// Every byte of an open file; false if reading failed.
+bool readAll(FILE* f, std::string& text) {
+    char block[65536];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) text.append(block, n);
+    return !std::ferror(f);
+}
+
+// Reads a script: from a file, from standard input for "-", none for "" (the empty script). False,
+// with a message on standard error, when it cannot be read or parsed.
+bool readScript(const std::wstring& file, Script& script) {
     if (file.empty()) return true;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "ddprobe: cannot read %s\n", file.c_str());
+    std::string text, where = "standard input", reason;
+    if (file == L"-") {
+        _setmode(_fileno(stdin), _O_BINARY);
+        if (!readAll(stdin, text)) reason = std::strerror(errno);
+    } else {
+        std::wstring path = resolvedPath(file);
+        where = utf8(path);
+        // The \\?\ form names the file itself, whatever its name (aux.txt, nul.txt, ...).
+        std::wstring literal = path.rfind(L"\\\\", 0) == 0 ? path : L"\\\\?\\" + path;
+        DWORD attributes = GetFileAttributesW(literal.c_str());
+        FILE* f = nullptr;
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            reason = std::strerror(EISDIR);
+        else if (!(f = _wfopen(literal.c_str(), L"rb")))
+            reason = std::strerror(errno);
+        else if (!readAll(f, text))
+            reason = std::strerror(errno);
+        if (f) std::fclose(f);
+    }
+    if (!reason.empty()) {
+        std::fprintf(stderr, "ddprobe: cannot read %s: %s\n", where.c_str(), reason.c_str());
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!parseScript(text.str(), script, &error)) {
+    if (!parseScript(text, script, &error, Repeats::refused)) {
         std::fprintf(stderr, "ddprobe: %s\n", error.c_str());
         return false;
     }
@@ -281,20 +349,75 @@ int finish(HostSetup& host, HRESULT hr) {
     return SUCCEEDED(hr) && left == 0 ? 0 : 1;
 }
 
-int attrs(const std::string& kindArg, const std::wstring& name, Script script) {
-    long kind = kindOfWord(kindArg);
-    if (kind < 0) {
-        std::fprintf(stderr, "ddprobe: unknown kind '%s'\n", kindArg.c_str());
-        return 2;
+// What the messages call each kind of item, by kind (as kindWord).
+const char* const kKindNouns[] = {"variable", "command",       "menu",  "edit display", "method", "refresh relation",
+                                  "unit relation", "write-as-one relation", "array", "collection"};
+
+std::string withArticle(long kind) {
+    std::string noun = kind >= 0 && kind < static_cast<long>(sizeof kKindNouns / sizeof kKindNouns[0])
+                           ? kKindNouns[kind]
+                           : "item";
+    return (std::strchr("aeiou", noun[0]) ? "an " : "a ") + noun;
+}
+
+// Every item a host that registered everything knows: the item list's, the CommandList's and the
+// RelationList's entries.
+std::vector<RefInfo> registeredItems(const HostSetup& host) {
+    std::vector<RefInfo> found = host.commands->infos(), relations = host.relations->infos();
+    found.insert(found.end(), relations.begin(), relations.end());
+    ItemListObj& items = *host.model->items;
+    for (size_t i = 0; i < items.items.size(); ++i)
+        if (AttrsCore* a = items.attrsAt(i)) found.push_back(a->ref());
+    return found;
+}
+
+// Empty when an item of this kind and name is registered; otherwise the line that says it is not,
+// naming the closest match there is: the name in other case as this kind, the name as another kind,
+// the name in other case as another kind.
+std::string notRegistered(const std::vector<RefInfo>& items, long kind, const std::wstring& name) {
+    const RefInfo* closest = nullptr;
+    int closeness = 0;
+    for (const RefInfo& r : items) {
+        if (r.name == name && r.kind == kind) return {};
+        bool otherCase = _wcsicmp(r.name.c_str(), name.c_str()) == 0;
+        int c = otherCase && r.kind == kind ? 3 : r.name == name ? 2 : otherCase ? 1 : 0;
+        if (c > closeness) {
+            closest = &r;
+            closeness = c;
+        }
     }
-    HostSetup host;
-    if (!setUp(host)) return 1;
-    host.useScript(std::move(script));
-    Held<IDispatch> obj = makeAttrsOfKind(kind);
-    AttrsCore* a = attrsOf(obj.get());
-    a->itemRef = makeItemRef(name, kind);
-    printTrace();
-    return finish(host, host.compute(name, *a));
+    std::string kindName = withArticle(kind);
+    std::string line = "no" + kindName.substr(kindName.find(' ')) + " named " + utf8(name) + " is registered";
+    if (closest) line += "; there is " + withArticle(closest->kind) + " " + utf8(closest->name);
+    return line;
+}
+
+// The exit status of attrs and run: 3 when the item was not registered (said on standard error),
+// else the answer's.
+int answered(int status, const std::string& unregistered) {
+    if (unregistered.empty()) return status;
+    std::fprintf(stderr, "ddprobe: %s\n", unregistered.c_str());
+    return 3;
+}
+
+int attrs(long kind, const std::wstring& name, Script script) {
+    int rc = 0;
+    {
+        HostSetup host;
+        if (!setUp(host)) return 1;
+        host.useScript(std::move(script));
+        Held<IDispatch> obj = makeAttrsOfKind(kind);
+        AttrsCore* a = attrsOf(obj.get());
+        a->itemRef = makeItemRef(name, kind);
+        printTrace();
+        rc = finish(host, host.compute(name, *a));
+    }
+    // Whether the item is registered, asked of a host of its own once the answer is given, so that
+    // the answer is the one a host gets that did not register everything first.
+    HostSetup lookup;
+    if (!setUp(lookup)) return 1;
+    registerQuietly(lookup);
+    return answered(rc, notRegistered(registeredItems(lookup), kind, name));
 }
 
 int check(Script script) {
@@ -345,6 +468,7 @@ int run(const std::wstring& method, Script script, bool inAbortArg, int maxCalls
     if (!failed.empty()) return 1;
     host.model->context->callBound = maxCalls;
     host.model->context->keepEveryTable = false;
+    std::string unregistered = notRegistered(registeredItems(host), KIND_METHOD, method);
     Held<MethodAttrsObj> own;
     ItemObj* item = host.model->items->find(method, KIND_METHOD);
     if (!item) {
@@ -357,7 +481,7 @@ int run(const std::wstring& method, Script script, bool inAbortArg, int maxCalls
     printTrace();
     HRESULT hr = host.dataModel->ExecuteMethodBody(host.kernel.get(), host.model.get(), name.ref(), obj.inout(),
                                                    &inAbort);
-    return finish(host, hr);
+    return answered(finish(host, hr), unregistered);
 }
 
 // Wall time from its making.
@@ -454,48 +578,92 @@ int count(const std::wstring& arg) {
     return !s.empty() && !*end && n > 0 && n <= 1000000000L ? static_cast<int>(n) : 0;
 }
 
+// The name the user typed to run ddprobe, for usage lines: a script that runs it says its own name
+// in ZRK_PROBE_AS.
+std::string programName() {
+    const char* as = std::getenv("ZRK_PROBE_AS");
+    return as && *as ? as : "ddprobe";
+}
+
+// A usage error: one line that says what is wrong and where the help is; the exit status 2.
+int usageError(const std::string& what) {
+    std::string name = programName();
+    std::fprintf(stderr, "%s: %s; '%s help' lists the commands\n", name.c_str(), what.c_str(), name.c_str());
+    return 2;
+}
+
+// A command's fixed arguments, the options it takes and the words for a usage line.
+struct CommandForm {
+    const char* name;
+    size_t fixed;
+    const char* needs;  // what a call with fewer fixed arguments lacks
+    bool script, inAbort, maxCalls, rounds;
+};
+const CommandForm kCommands[] = {
+    {"info", 0, "", false, false, false, false},
+    {"catalogue", 0, "", false, false, false, false},
+    {"attrs", 2, "KIND and NAME", true, false, false, false},
+    {"check", 0, "", true, false, false, false},
+    {"run", 1, "METHOD", true, true, true, false},
+    {"bench", 0, "", false, false, false, true},
+};
+
 int dispatch(const std::vector<std::wstring>& args) {
-    auto usage = [] {
-        std::fputs(kUsage, stderr);
-        return 2;
-    };
-    if (args.size() < 2) return usage();
+    if (args.size() < 2) return usageError("a command is needed");
     std::string command = utf8(args[1]);
-    if (command == "help") {
-        std::fputs(kUsage, stdout);
+    if (command == "help" || command == "--help" || command == "-h") {
+        std::printf("usage: %s COMMAND [ARGS]\n", programName().c_str());
+        std::fputs(kHelp, stdout);
         return 0;
     }
-    if (command == "info" && args.size() == 2) return info();
-    if (command == "catalogue" && args.size() == 2) return catalogue();
-    // The command's fixed arguments, then its options.
-    size_t fixed = command == "attrs" ? 2 : command == "run" ? 1 : 0;
-    if (args.size() < 2 + fixed) return usage();
-    std::string scriptFile;
+    const CommandForm* form = nullptr;
+    for (const CommandForm& f : kCommands)
+        if (command == f.name) form = &f;
+    if (!form) return usageError("unknown command '" + command + "'");
+    for (size_t i = 2; i < args.size() && i < 2 + form->fixed; ++i)
+        if (args[i].rfind(L"--", 0) == 0) return usageError(command + " needs " + form->needs + " before its options");
+    if (args.size() < 2 + form->fixed) return usageError(command + " needs " + form->needs);
+    std::wstring scriptFile;
     bool inAbort = false;
     int maxCalls = 10000, rounds = 20;
-    for (size_t i = 2 + fixed; i < args.size(); ++i) {
-        bool hasValue = i + 1 < args.size();
-        if (args[i] == L"--script" && hasValue && command != "bench") {
-            scriptFile = utf8(args[++i]);
-        } else if (args[i] == L"--in-abort" && command == "run") {
+    // An option's count: 1 to 1000000000.
+    auto countOf = [&](size_t& i, int& out) {
+        std::string option = utf8(args[i]);
+        if (i + 1 >= args.size()) return usageError(option + " needs a count");
+        if (!(out = count(args[++i])))
+            return usageError(option + " needs a count from 1 to 1000000000, not '" + utf8(args[i]) + "'");
+        return 0;
+    };
+    for (size_t i = 2 + form->fixed; i < args.size(); ++i) {
+        std::string option = utf8(args[i]);
+        if (option == "--script" && form->script) {
+            if (i + 1 >= args.size()) return usageError("--script needs FILE (or - for standard input)");
+            scriptFile = args[++i];
+        } else if (option == "--in-abort" && form->inAbort) {
             inAbort = true;
-        } else if (args[i] == L"--max-calls" && hasValue && command == "run" && count(args[i + 1])) {
-            maxCalls = count(args[++i]);
-        } else if (args[i] == L"--rounds" && hasValue && command == "bench" && count(args[i + 1])) {
-            rounds = count(args[++i]);
+        } else if (option == "--max-calls" && form->maxCalls) {
+            if (int rc = countOf(i, maxCalls)) return rc;
+        } else if (option == "--rounds" && form->rounds) {
+            if (int rc = countOf(i, rounds)) return rc;
         } else {
-            return usage();
+            return usageError(command + (option.rfind("-", 0) == 0 ? " has no option '" : " takes no argument '") +
+                              option + "'");
         }
     }
-    Script script;
+    long kind = KIND_METHOD;
+    if (command == "attrs" && (kind = kindOfWord(utf8(args[2]))) < 0)
+        return usageError("attrs knows no KIND '" + utf8(args[2]) +
+                          "' (var, cmd, menu, editdisplay, method, array, collection, unit, refresh, writeasone)");
+    if (command == "info") return info();
+    if (command == "catalogue") return catalogue();
     if (command == "bench") {
         int computed = bench(rounds);
         int lateBound = benchLateBound(100 * rounds);
         return computed != 0 ? computed : lateBound;
     }
-    if (command != "attrs" && command != "check" && command != "run") return usage();
+    Script script;
     if (!readScript(scriptFile, script)) return 2;
-    if (command == "attrs") return attrs(utf8(args[2]), args[3], std::move(script));
+    if (command == "attrs") return attrs(kind, args[3], std::move(script));
     if (command == "check") return check(std::move(script));
     return run(args[2], std::move(script), inAbort, maxCalls);
 }
@@ -504,6 +672,7 @@ int dispatch(const std::vector<std::wstring>& args) {
 
 int main() {
     _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     if (FAILED(CoInitialize(nullptr))) {
         std::fprintf(stderr, "ddprobe: CoInitialize failed\n");
         return 1;

@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""The console as a user meets it: ddprobe's exit statuses, standard output and standard error for
+a table of calls, run under the build's Wine; then scripts/run's own reading of --script files.
+
+    console_check.py <wine-run.sh> <ddprobe.exe> <scripts/probe-args>
+
+The component must be registered in the build's prefix.
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+
+WINE_RUN, DDPROBE, PROBE_ARGS = map(os.path.abspath, sys.argv[1:4])
+TIMEOUT = 300  # seconds; a call that takes longer hangs
+
+failures = []
+
+
+def one_line(text):
+    """A pattern for standard error holding exactly one line that matches `text` (a pattern)."""
+    return r"\A" + text + r"\n\Z"
+
+
+def usage(what, name="ddprobe"):
+    return one_line(re.escape(f"{name}: ") + what + re.escape(f"; '{name} help' lists the commands"))
+
+
+RTD = "value sensor_1_type VT_I2 16\n"
+STATUS_OK = r"(?m)^status 0x00000000$"
+RTD_READ = re.escape("IVarAttrs.GetValue() -> VT_I2 16")  # the value the script gives, as the builder reads it
+NOTHING = r"\A\Z"
+
+# name, arguments, standard input (None: none), files made in the call's folder, environment,
+# exit status, patterns for standard output, patterns for standard error.
+CASES = [
+    # Help and usage errors: the help on standard output; one line on standard error, status 2.
+    *[(f"help as {word}", [word], None, {}, {}, 0,
+       [r"\Ausage: ddprobe COMMAND \[ARGS\]\n", r"Exit status: 0 ", r"attrs KIND NAME"], [NOTHING])
+      for word in ("help", "--help", "-h")],
+    ("help names the calling script", ["help"], None, {}, {"ZRK_PROBE_AS": "scripts/run"}, 0,
+     [r"\Ausage: scripts/run COMMAND"], [NOTHING]),
+    ("no command", [], None, {}, {}, 2, [NOTHING], [usage("a command is needed")]),
+    ("unknown command", ["frob"], None, {}, {}, 2, [NOTHING], [usage("unknown command 'frob'")]),
+    ("attrs without a name", ["attrs", "var"], None, {}, {}, 2, [NOTHING],
+     [usage("attrs needs KIND and NAME")]),
+    ("attrs without a name, through scripts/run", ["attrs", "var"], None, {}, {"ZRK_PROBE_AS": "scripts/run"}, 2,
+     [NOTHING], [usage("attrs needs KIND and NAME", "scripts/run")]),
+    ("attrs with an option for its name", ["attrs", "var", "--script", "x"], None, {}, {}, 2, [NOTHING],
+     [usage("attrs needs KIND and NAME before its options")]),
+    ("run without a method", ["run"], None, {}, {}, 2, [NOTHING], [usage("run needs METHOD")]),
+    ("unknown kind", ["attrs", "variable", "x"], None, {}, {}, 2, [NOTHING],
+     [usage(r"attrs knows no KIND 'variable' \(var, cmd, .*\)")]),
+    ("max-calls not a count", ["run", "m", "--max-calls", "abc"], None, {}, {}, 2, [NOTHING],
+     [usage("--max-calls needs a count from 1 to 1000000000, not 'abc'")]),
+    ("max-calls without a count", ["run", "m", "--max-calls"], None, {}, {}, 2, [NOTHING],
+     [usage("--max-calls needs a count")]),
+    ("rounds 0", ["bench", "--rounds", "0"], None, {}, {}, 2, [NOTHING],
+     [usage("--rounds needs a count from 1 to 1000000000, not '0'")]),
+    ("option of another command", ["check", "--rounds", "2"], None, {}, {}, 2, [NOTHING],
+     [usage("check has no option '--rounds'")]),
+    ("unknown option", ["catalogue", "--frob"], None, {}, {}, 2, [NOTHING], [usage("catalogue has no option '--frob'")]),
+    ("extra argument", ["info", "extra"], None, {}, {}, 2, [NOTHING], [usage("info takes no argument 'extra'")]),
+    ("script without a file", ["check", "--script"], None, {}, {}, 2, [NOTHING],
+     [usage(r"--script needs FILE \(or - for standard input\)")]),
+
+    # The catalogue leads with the Init operations.
+    ("catalogue", ["catalogue"], None, {}, {}, 0,
+     [r"\AInitVariables 0x00000000\n", r"(?m)^var sensor1_digital_units$"], [NOTHING]),
+
+    # A name the host has no registration for: the answer as usual, a line naming the closest
+    # registered item, status 3.
+    ("unregistered variable", ["attrs", "var", "no_such_item"], None, {}, {}, 3, [STATUS_OK],
+     [one_line("ddprobe: no variable named no_such_item is registered")]),
+    ("a variable asked for as a command", ["attrs", "cmd", "sensor1_digital_units"], None, {}, {}, 3, [STATUS_OK],
+     [one_line("ddprobe: no command named sensor1_digital_units is registered; "
+               "there is a variable sensor1_digital_units")]),
+    ("a name in other case", ["attrs", "var", "Sensor1_Digital_Units"], None, {}, {}, 3, [STATUS_OK],
+     [one_line("ddprobe: no variable named Sensor1_Digital_Units is registered; "
+               "there is a variable sensor1_digital_units")]),
+    ("unregistered method", ["run", "no_such_method"], None, {}, {}, 3, [r"(?m)^status 0x[0-9A-F]{8}$"],
+     [r"(?m)^ddprobe: no method named no_such_method is registered$"]),
+    ("registered variable", ["attrs", "var", "sensor1_digital_units"], None, {}, {}, 0, [STATUS_OK], [NOTHING]),
+
+    # Scripts: from standard input or a file named relative to the current folder, whatever its
+    # name; comments, a byte-order mark; errors quote the line and nothing runs.
+    ("script on standard input", ["attrs", "var", "sensor1_digital_units", "--script", "-"],
+     b"\xef\xbb\xbfvalue sensor_1_type VT_I2 16 # a resistance thermometer\n", {}, {}, 0,
+     [STATUS_OK, RTD_READ], [NOTHING]),
+    *[(f"script file {name}", ["attrs", "var", "sensor1_digital_units", "--script", name], None, {name: RTD}, {}, 0,
+       [STATUS_OK, RTD_READ], [NOTHING])
+      for name in ("rtd.txt", "aux.txt", "nul.txt", "con.txt", "prn.txt", "com1.txt", "é.txt", "sub/../rtd.txt")],
+    ("script file missing", ["check", "--script", "missing.txt"], None, {}, {}, 2, [NOTHING],
+     [one_line(r"ddprobe: cannot read [A-Z]:\\.*\\missing\.txt: No such file or directory")]),
+    ("script file a folder", ["check", "--script", "sub"], None, {"sub/x": ""}, {}, 2, [NOTHING],
+     [one_line(r"ddprobe: cannot read [A-Z]:\\.*\\sub: Is a directory")]),
+    ("value out of its type's range", ["check", "--script", "-"], b"select 1\nvalue v VT_I2 70000 # big\n", {}, {}, 2,
+     [NOTHING], [one_line(re.escape("ddprobe: script line 2: out of range for VT_I2 (-32768 to 32767): "
+                                    "value v VT_I2 70000 # big"))]),
+    ("variable given twice", ["run", "m", "--script", "-"], b"value v 1\nmissing v\n", {}, {}, 2, [NOTHING],
+     [one_line(re.escape("ddprobe: script line 2: variable v is given on line 1 already: missing v"))]),
+    ("a long line of odd bytes", ["check", "--script", "-"], b"jump \x01\xff" + b"y" * 50 + b"\n", {}, {}, 2,
+     [NOTHING], [one_line(re.escape("ddprobe: script line 1: unknown directive: jump \\x01\\xFF" + "y" * 33 + "..."))]),
+]
+
+
+def check_call(name, args, stdin, files, env, status, out_patterns, err_patterns):
+    with tempfile.TemporaryDirectory() as folder:
+        for path, text in files.items():
+            full = os.path.join(folder, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        environment = {k: v for k, v in os.environ.items() if k != "ZRK_PROBE_AS"}
+        environment.update(env)
+        try:
+            done = subprocess.run([WINE_RUN, DDPROBE, *args], input=stdin or b"", capture_output=True, cwd=folder,
+                                  env=environment, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            failures.append(f"{name}: no end within {TIMEOUT} s")
+            return
+    out = done.stdout.decode("utf-8", "replace")
+    err = done.stderr.decode("utf-8", "replace")
+    problems = []
+    if done.returncode != status:
+        problems.append(f"exit status {done.returncode}, not {status}")
+    problems += [f"standard output does not match {p!r}" for p in out_patterns if not re.search(p, out)]
+    problems += [f"standard error does not match {p!r}" for p in err_patterns if not re.search(p, err)]
+    if problems:
+        failures.append(f"{name} (ddprobe {' '.join(args)}): " + "; ".join(problems) +
+                        f"\n  stdout: {out[:400]!r}\n  stderr: {err[:400]!r}")
+
+
+def probe_args(args, folder, stdin=b""):
+    """Sources scripts/probe-args in bash in `folder` and runs `probe_args ARGS` (bash words), then
+    prints the arguments ddprobe would get, a line end and the script bytes it would read."""
+    environment = dict(os.environ, ZRK_SCRIPT="scripts/run")
+    script = f'set -euo pipefail; source "$1"; probe_args {args}; printf "%s|" "${{PROBE_ARGS[@]}}"; echo; probe_script_input'
+    return subprocess.run(["bash", "-c", script, "bash", os.path.abspath(PROBE_ARGS)], input=stdin, capture_output=True,
+                          cwd=folder, env=environment, timeout=60)
+
+
+def check_script_reading():
+    """scripts/run reads the file itself, relative to the caller's folder, and passes its bytes on."""
+    content = b"select 1\x00\xff\r\n# \xc3\xa9\n"
+    with tempfile.TemporaryDirectory() as folder:
+        for name in ("rtd.txt", "aux.txt", "é.txt"):
+            with open(os.path.join(folder, name), "wb") as f:
+                f.write(content)
+        os.mkdir(os.path.join(folder, "sub"))
+        os.mkfifo(os.path.join(folder, "fifo"))
+        here = os.path.realpath(folder)
+        cases = [
+            # the folder it runs in, the arguments, standard input, the exit status, then the output
+            # (bytes) or the error (a pattern)
+            (folder, "attrs var x --script rtd.txt --script aux.txt", b"", 0,
+             b"attrs|var|x|--script|-|--script|-|\n" + content),
+            (folder, "run m --script é.txt", b"", 0, b"run|m|--script|-|\n" + content),
+            (os.path.join(folder, "sub"), "check --script ../rtd.txt", b"", 0, b"check|--script|-|\n" + content),
+            (folder, "check --script /dev/stdin", content, 0, b"check|--script|-|\n" + content),
+            (folder, "check --script -", content, 0, b"check|--script|-|\n" + content),
+            (folder, "check --script <(printf 'select 2')", b"", 0, b"check|--script|-|\nselect 2"),
+            (folder, "check --script fifo", b"", 0, b"check|--script|-|\n" + content),
+            # The name attrs or run takes is not the file of --script; neither is a --script without one.
+            (folder, "attrs var --script", b"", 0, b"attrs|var|--script|\n"),
+            (folder, "check --script", b"", 0, b"check|--script|\n"),
+            (folder, "check --script missing.txt", b"", 2,
+             one_line(re.escape(f"scripts/run: cannot read {here}/missing.txt: No such file or directory"))),
+            (os.path.join(folder, "sub"), "check --script ./../sub", b"", 2,
+             one_line(re.escape(f"scripts/run: cannot read {here}/sub: Is a directory"))),
+        ]
+        for cwd, args, stdin, status, expected in cases:
+            if "fifo" in args:  # a writer, as a user's other program would be
+                def feed():
+                    with open(os.path.join(folder, "fifo"), "wb") as f:
+                        f.write(content)
+                threading.Thread(target=feed, daemon=True).start()
+            done = probe_args(args, cwd, stdin)
+            problem = None
+            if done.returncode != status:
+                problem = f"exit status {done.returncode}, not {status}"
+            elif status == 0 and done.stdout != expected:
+                problem = f"output {done.stdout!r}, not {expected!r}"
+            elif status != 0 and (done.stdout or not re.search(expected, done.stderr.decode("utf-8", "replace"))):
+                problem = f"standard error does not match {expected!r}"
+            if problem:
+                failures.append(f"scripts/run's reading (probe_args {args}): {problem}; stderr {done.stderr[:300]!r}")
+
+
+def main():
+    # The calls run side by side, a few at a time: each one starts a Wine process.
+    threads = [threading.Thread(target=check_call, args=case) for case in CASES]
+    running = []
+    for t in threads:
+        t.start()
+        running.append(t)
+        if len(running) >= 4:
+            running.pop(0).join()
+    for t in running:
+        t.join()
+    check_script_reading()
+    for f in failures:
+        print("FAIL " + f)
+    print(f"{len(CASES)} console calls and scripts/run's reading checked, {len(failures)} problems")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
