@@ -38,3 +38,7 @@ target_compile_definitions(standard_tables_test PRIVATE ZRK_MANUFACTURER_NAMES="
 # and the type library it carries, read without loading it.
 add_test(NAME product_dll
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/product_dll_check.py ${PRODUCT_DLL} ${PRODUCT_TLB})
+
+# The scripts' sessions (locks, signals, the registration check), without Wine.
+add_test(NAME script_sessions COMMAND bash ${CMAKE_SOURCE_DIR}/tests/session_test.sh)
+set_tests_properties(script_sessions PROPERTIES TIMEOUT 300)
