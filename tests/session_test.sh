@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The sessions of scripts/wine-session, without Wine, in a scratch build folder: a session killed
-# with SIGKILL leaves no lock held and no command of it running; SIGINT and SIGTERM stop a session
-# with "interrupted" and 130 or 143; a session that waits names the one it waits for; an
-# unrepresentable ZRK_WINE_LINGER is refused; the registry check reads the prefix's registry file.
+# with SIGKILL leaves no lock held and no command of it running; SIGINT and SIGTERM stop a session,
+# waiting or not, with "interrupted" and 130 or 143; a session that waits names the one it waits
+# for; an unrepresentable ZRK_WINE_LINGER is refused; the registry check reads the prefix's
+# registry file.
 set -euo pipefail
 set -m   # the sessions started in the background take SIGINT as from a terminal (env resets it
          # where this script started with SIGINT ignored)
@@ -72,6 +73,12 @@ waiter=$SESSION
 until_true 30 grep -qs 'waiting for' "$WORK/run.err" || fail "wait: no waiting line"
 grep -Eq "^scripts/run: waiting for scripts/test[^(]* \(pid $holder, since [0-9:]{8}\) to finish with " \
     "$WORK/run.err" || fail "wait: the waiting line does not name the holder: $(cat "$WORK/run.err")"
+# ... and one that waits stops at once when interrupted.
+session wait shared
+until_true 30 grep -qs 'waiting for' "$WORK/wait.err" || fail "wait: the second session does not wait"
+kill -INT "$SESSION"
+status=0; wait "$SESSION" || status=$?
+[ $status = 130 ] || fail "wait: interrupted while waiting, exit status $status, not 130"
 kill -KILL "$holder"
 { wait "$holder"; } 2>/dev/null || true
 until_true 30 command_runs || fail "wait: the waiting session did not go on"
