@@ -109,11 +109,15 @@ registry_case() {  # EXPECTED(0|1) DESCRIPTION: system.reg from standard input
     [ $status = "$1" ] || fail "registry: $2 (status $status)"
 }
 dll="Z:${BUILD//\//\\\\}\\\\bin\\\\ZRKQWLV90537402.dll"
-key() { printf '[Software\\\\Classes\\\\CLSID\\\\{%s}\\\\InprocServer32] 1\n#time=1\n@="%s"\n"ThreadingModel"="Apartment"\n\n' "$1" "$2"; }
+key() {
+    printf '[Software\\\\Classes\\\\CLSID\\\\{%s}\\\\InprocServer32] 1\n#time=1\n@="%s"\n' "$1" "$2"
+    printf '"ThreadingModel"="Apartment"\n\n'
+}
 ki=3899AE38-D078-4E59-8DC9-508B63B989C5 dm=750EAF73-0437-4CBA-B7B6-0C5CCF6AE867
 { key $ki "$dll"; key $dm "$dll"; } | registry_case 0 "both classes name the DLL"
 { key $ki "$dll"; } | registry_case 1 "one class removed"
-{ key $ki "$dll"; key $dm 'Z:\\elsewhere\\ZRKQWLV90537402.dll'; } | registry_case 1 "one class names another file"
+{ key $ki "$dll"; key $dm 'Z:\\elsewhere\\ZRKQWLV90537402.dll'; } |
+    registry_case 1 "one class names another file"
 : | registry_case 1 "no class"
 touch -d '-2 min' "$BUILD/wineprefix/system.reg"
 [ "$(ZRK_SCRIPT=scripts/run bash -c 'source "$ROOT/scripts/machine"; source "$ROOT/scripts/wine-session"
