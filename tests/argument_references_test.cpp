@@ -54,8 +54,8 @@ HostObject* argument(HostSetup& host, const std::string& name) {
     return nullptr;
 }
 
-// The operation of DDDataModel, the name dispatcher and the procedure it calls each hold the
-// object arguments for the call; the dispatcher takes one more for the procedure call itself.
+// Between the host and a builder or body: the operation of DDDataModel and the name dispatcher
+// each hold the object arguments for the call, and the dispatcher one more for the procedure call.
 const std::vector<const char*> kThroughDispatcher = {"operation", "dispatcher", "dispatcher's call"};
 
 std::vector<const char*> plus(std::vector<const char*> holders, std::vector<const char*> more) {
