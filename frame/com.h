@@ -50,6 +50,24 @@ ComPtr<To> query(const ComPtr<From>& from) {
     return query<To>(from.Get());
 }
 
+// The component's own reference to an object argument (the kernel, the component model, a list),
+// taken where a call begins and released where it ends, on every path. It guards against a host
+// that lets go of its kernel or model (or a list) while the component is still working with it,
+// for example from inside a host call the component is making: the object stays alive until the
+// component is done, so the component never meets a freed object.
+template <class T>
+class HeldArgument {
+public:
+    explicit HeldArgument(T* argument) : p_(argument) {}
+    HeldArgument(const HeldArgument&) = delete;
+    HeldArgument& operator=(const HeldArgument&) = delete;
+
+    T* get() const { return p_.Get(); }
+
+private:
+    ComPtr<T> p_;
+};
+
 // One host request (an operation of DDDataModel that runs a builder or a body, with every request
 // the host makes by calling the component again while it runs): the class factories of the host
 // classes it has created objects of. The outermost scope on a thread owns them; a nested scope

@@ -105,9 +105,9 @@ public:
                                                 VARIANT_BOOL* inAbort) override {
         HostRequest request;
         ComPtr<DDDataModelImpl> self(this);
-        ComPtr<IDDKernel> kernel(k);
-        ComPtr<IComponentModel> model(m);
-        return guarded([&] { MethodBodyByName(kernel.Get(), model.Get(), n, o, inAbort); });
+        HeldArgument<IDDKernel> kernel(k);
+        HeldArgument<IComponentModel> model(m);
+        return guarded([&] { MethodBodyByName(kernel.get(), model.get(), n, o, inAbort); });
     }
 
     // No validity of the component's own: every method and variable is valid here; the validity
@@ -119,7 +119,9 @@ public:
     HRESULT STDMETHODCALLTYPE ComputeVarType(IDDKernel* k, IComponentModel* m, BSTR* n, IVarAttrs** o,
                                              IVarAttrs** result) override {
         ComPtr<DDDataModelImpl> self(this);
-        return ComputeVarAttrs(k, m, n, o, result);
+        HeldArgument<IDDKernel> kernel(k);
+        HeldArgument<IComponentModel> model(m);
+        return ComputeVarAttrs(kernel.get(), model.get(), n, o, result);
     }
     HRESULT STDMETHODCALLTYPE ComputeVarValidity(IDDKernel* k, IComponentModel* m, BSTR*, IVarAttrs**,
                                                  VARIANT_BOOL* result) override {
@@ -130,10 +132,10 @@ private:
     HRESULT init(Registration procedure, IComponentModel* m, IItemRefList* c, IItemRefList* r) {
         HostRequest request;
         ComPtr<DDDataModelImpl> self(this);
-        ComPtr<IComponentModel> model(m);
-        ComPtr<IItemRefList> commands(c);
-        ComPtr<IItemRefList> relations(r);
-        return guarded([&] { procedure(model.Get(), commands.Get(), relations.Get()); });
+        HeldArgument<IComponentModel> model(m);
+        HeldArgument<IItemRefList> commands(c);
+        HeldArgument<IItemRefList> relations(r);
+        return guarded([&] { procedure(model.get(), commands.get(), relations.get()); });
     }
 
     template <class Attrs>
@@ -143,16 +145,16 @@ private:
         *result = nullptr;
         HostRequest request;
         ComPtr<DDDataModelImpl> self(this);
-        ComPtr<IDDKernel> kernel(k);
-        ComPtr<IComponentModel> model(m);
-        return guarded([&] { *result = dispatcher(kernel.Get(), model.Get(), n, o).Detach(); });
+        HeldArgument<IDDKernel> kernel(k);
+        HeldArgument<IComponentModel> model(m);
+        return guarded([&] { *result = dispatcher(kernel.get(), model.get(), n, o).Detach(); });
     }
 
     HRESULT valid(IDDKernel* k, IComponentModel* m, VARIANT_BOOL* result) {
         if (!result) return E_POINTER;
         ComPtr<DDDataModelImpl> self(this);
-        ComPtr<IDDKernel> kernel(k);
-        ComPtr<IComponentModel> model(m);
+        HeldArgument<IDDKernel> kernel(k);
+        HeldArgument<IComponentModel> model(m);
         *result = VARIANT_TRUE;
         return S_OK;
     }

@@ -18,22 +18,40 @@ Bstr copyName(const BSTR* Name) {
     return Bstr(std::wstring_view(*Name, SysStringLen(*Name)));
 }
 
+// The steps every dispatcher shares: its own references to Kernel and ComponentModel and its
+// copy of Name for the whole call; at the first case with an equal name, a further reference to
+// each for the one procedure call, which `run` makes.
+template <class Case, class Run>
+void dispatch(std::span<const Case> cases, IDDKernel* Kernel, IComponentModel* ComponentModel, const BSTR* Name,
+              Run&& run) {
+    HeldArgument<IDDKernel> kernel(Kernel);
+    HeldArgument<IComponentModel> model(ComponentModel);
+    const Bstr name = copyName(Name);
+    for (const Case& entry : cases) {
+        if (!sameName(name, entry.name)) continue;
+        HeldArgument<IDDKernel> callKernel(kernel.get());
+        HeldArgument<IComponentModel> callModel(model.get());
+        run(entry, callKernel.get(), callModel.get());
+        return;
+    }
+}
+
+// An attribute dispatcher: the builder fills *Obj in place; the result is *Obj, as it then is.
+template <class Attrs, class Case, class Build>
+ComPtr<Attrs> attrsByName(std::span<const Case> cases, Build Case::*build, IDDKernel* Kernel,
+                          IComponentModel* ComponentModel, BSTR* Name, Attrs** Obj) {
+    dispatch(cases, Kernel, ComponentModel, Name, [&](const Case& entry, IDDKernel* kernel, IComponentModel* model) {
+        // A builder always fills the object it is handed; without one there is nothing to fill.
+        need(*need(Obj));
+        (entry.*build)(kernel, model, Obj);
+    });
+    return ComPtr<Attrs>(Obj ? *Obj : nullptr);
+}
+
 template <class Attrs>
 ComPtr<Attrs> byName(std::span<const Entry<Attrs>> entries, IDDKernel* Kernel, IComponentModel* ComponentModel,
                      BSTR* Name, Attrs** Obj) {
-    ComPtr<IDDKernel> kernel(Kernel);
-    ComPtr<IComponentModel> model(ComponentModel);
-    const Bstr name = copyName(Name);
-    for (const auto& entry : entries) {
-        if (!sameName(name, entry.name)) continue;
-        // A builder always fills the object it is handed; without one there is nothing to fill.
-        need(*need(Obj));
-        ComPtr<IDDKernel> callKernel(kernel);
-        ComPtr<IComponentModel> callModel(model);
-        entry.build(callKernel.Get(), callModel.Get(), Obj);
-        break;
-    }
-    return ComPtr<Attrs>(Obj ? *Obj : nullptr);
+    return attrsByName(entries, &Entry<Attrs>::build, Kernel, ComponentModel, Name, Obj);
 }
 
 }  // namespace
@@ -73,36 +91,19 @@ ComPtr<IWriteAsOneRelation> WriteAsOneSpecifierByName(IDDKernel* Kernel, ICompon
 
 ComPtr<IMethodAttrs> MethodAttrsByName(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                        IMethodAttrs** Obj) {
-    ComPtr<IDDKernel> kernel(Kernel);
-    ComPtr<IComponentModel> model(ComponentModel);
-    const Bstr name = copyName(Name);
-    for (const auto& entry : catalogue::methods()) {
-        if (!sameName(name, entry.name)) continue;
-        need(*need(Obj));
-        ComPtr<IDDKernel> callKernel(kernel);
-        ComPtr<IComponentModel> callModel(model);
-        entry.attrs(callKernel.Get(), callModel.Get(), Obj);
-        break;
-    }
-    return ComPtr<IMethodAttrs>(Obj ? *Obj : nullptr);
+    return attrsByName(catalogue::methods(), &MethodEntry::attrs, Kernel, ComponentModel, Name, Obj);
 }
 
 void MethodBodyByName(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                       VARIANT_BOOL* InAbort) {
-    ComPtr<IDDKernel> kernel(Kernel);
-    ComPtr<IComponentModel> model(ComponentModel);
-    const Bstr name = copyName(Name);
-    for (const auto& entry : catalogue::methods()) {
-        if (!sameName(name, entry.name)) continue;
-        // The body receives the caller's own variables; where the host passed none, it gets
-        // variables of the call's own that read as no item and not aborting.
-        IDDItem* noItem = nullptr;
-        VARIANT_BOOL notInAbort = VARIANT_FALSE;
-        ComPtr<IDDKernel> callKernel(kernel);
-        ComPtr<IComponentModel> callModel(model);
-        entry.body(callKernel.Get(), callModel.Get(), Name, Obj ? Obj : &noItem, InAbort ? InAbort : &notInAbort);
-        return;
-    }
+    dispatch(catalogue::methods(), Kernel, ComponentModel, Name,
+             [&](const MethodEntry& entry, IDDKernel* kernel, IComponentModel* model) {
+                 // The body receives the caller's own variables; where the host passed none, it gets
+                 // variables of the call's own that read as no item and not aborting.
+                 IDDItem* noItem = nullptr;
+                 VARIANT_BOOL notInAbort = VARIANT_FALSE;
+                 entry.body(kernel, model, Name, Obj ? Obj : &noItem, InAbort ? InAbort : &notInAbort);
+             });
 }
 
 }  // namespace zrk

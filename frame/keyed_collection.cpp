@@ -151,8 +151,9 @@ public:
         }
         return E_NOINTERFACE;
     }
+    // Without a count of the items fetched, only one item at a time may be asked for.
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* out, ULONG* fetched) override {
-        if (!out) return E_POINTER;
+        if (!out || (!fetched && count > 1)) return E_POINTER;
         ULONG n = 0;
         auto& elements = owner_->elements();
         for (; n < count && at_ < elements.size(); ++n, ++at_) {
@@ -167,10 +168,17 @@ public:
         if (fetched) *fetched = n;
         return n == count ? S_OK : S_FALSE;
     }
+    // S_OK when as many items as asked were left to skip (the last one included), S_FALSE when
+    // fewer were: the enumerator then stands at the end.
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
         size_t size = owner_->elements().size();
-        at_ = (at_ + count > size) ? size : at_ + count;
-        return at_ < size || count == 0 ? S_OK : S_FALSE;
+        size_t left = at_ < size ? size - at_ : 0;
+        if (count > left) {
+            at_ = size;
+            return S_FALSE;
+        }
+        at_ += count;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Reset() override {
         at_ = 0;

@@ -37,16 +37,16 @@ void registerItem(IComponentModel* componentModel, IItemRefList* referenceList, 
 template <class Attrs>
 void registerAll(std::span<const Entry<Attrs>> entries, IComponentModel* componentModel, IItemRefList* list,
                  const CLSID& attrsClass, long kind) {
-    ComPtr<IComponentModel> model(componentModel);
-    ComPtr<IItemRefList> held(list);
-    for (const auto& entry : entries) registerItem<Attrs>(model.Get(), held.Get(), attrsClass, entry.name, kind);
+    for (const auto& entry : entries) registerItem<Attrs>(componentModel, list, attrsClass, entry.name, kind);
 }
 
-// Holds the caller's three arguments for the duration of a registration procedure.
+// A registration procedure's own references to its three arguments, for as long as it runs.
 struct Arguments {
-    ComPtr<IComponentModel> componentModel;
-    ComPtr<IItemRefList> commandList;
-    ComPtr<IItemRefList> relationList;
+    Arguments(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList)
+        : componentModel(ComponentModel), commandList(CommandList), relationList(RelationList) {}
+    HeldArgument<IComponentModel> componentModel;
+    HeldArgument<IItemRefList> commandList;
+    HeldArgument<IItemRefList> relationList;
 };
 
 }  // namespace
@@ -57,25 +57,25 @@ void AddVariableToList(IComponentModel* ComponentModel, const wchar_t* name) {
 
 void InitVariableList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
-    for (const auto& entry : catalogue::variables()) AddVariableToList(held.componentModel.Get(), entry.name);
+    for (const auto& entry : catalogue::variables()) AddVariableToList(held.componentModel.get(), entry.name);
 }
 
 void InitCommandList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
     // Every command reference also goes to CommandList, which must then be there.
-    registerAll(catalogue::commands(), held.componentModel.Get(), need(held.commandList), CLSID_CmdAttrs,
+    registerAll(catalogue::commands(), held.componentModel.get(), need(held.commandList.get()), CLSID_CmdAttrs,
                 KIND_COMMAND);
 }
 
 void InitCollectionList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
-    registerAll(catalogue::collections(), held.componentModel.Get(), nullptr, CLSID_CollectionAttrs,
+    registerAll(catalogue::collections(), held.componentModel.get(), nullptr, CLSID_CollectionAttrs,
                 KIND_COLLECTION);
 }
 
 void InitMenuList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
-    registerAll(catalogue::menus(), held.componentModel.Get(), nullptr, CLSID_MenuAttrs, KIND_MENU);
+    registerAll(catalogue::menus(), held.componentModel.get(), nullptr, CLSID_MenuAttrs, KIND_MENU);
 }
 
 void InitEditDisplayList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
@@ -85,22 +85,22 @@ void InitEditDisplayList(IComponentModel* ComponentModel, IItemRefList* CommandL
 void InitMethodList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
     for (const auto& entry : catalogue::methods())
-        registerItem<IMethodAttrs>(held.componentModel.Get(), nullptr, CLSID_MethodAttrs, entry.name, KIND_METHOD);
+        registerItem<IMethodAttrs>(held.componentModel.get(), nullptr, CLSID_MethodAttrs, entry.name, KIND_METHOD);
 }
 
 void InitRelationList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
-    IItemRefList* relations = need(held.relationList);
-    registerAll(catalogue::unitRelations(), held.componentModel.Get(), relations, CLSID_UnitRelation, KIND_UNIT);
-    registerAll(catalogue::refreshRelations(), held.componentModel.Get(), relations, CLSID_RefreshRelation,
+    IItemRefList* relations = need(held.relationList.get());
+    registerAll(catalogue::unitRelations(), held.componentModel.get(), relations, CLSID_UnitRelation, KIND_UNIT);
+    registerAll(catalogue::refreshRelations(), held.componentModel.get(), relations, CLSID_RefreshRelation,
                 KIND_REFRESH);
-    registerAll(catalogue::writeAsOneRelations(), held.componentModel.Get(), nullptr, CLSID_WriteAsOneRelation,
+    registerAll(catalogue::writeAsOneRelations(), held.componentModel.get(), nullptr, CLSID_WriteAsOneRelation,
                 KIND_WRITE_AS_ONE);
 }
 
 void InitArrayList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
-    registerAll(catalogue::arrays(), held.componentModel.Get(), nullptr, CLSID_ArrayAttrs, KIND_ARRAY);
+    registerAll(catalogue::arrays(), held.componentModel.get(), nullptr, CLSID_ArrayAttrs, KIND_ARRAY);
 }
 
 }  // namespace zrk

@@ -53,7 +53,7 @@ MethodFrame::MethodFrame(const BodyArgs& args, std::span<const LocalDecl> locals
         check(s.text->SetSize(s.decl->size));
     }
     ComPtr<IDispatch> context;
-    check(need(model_)->GetMethodContext(obj_, name_, context.GetAddressOf()));
+    check(need(model_.get())->GetMethodContext(obj_, name_, context.GetAddressOf()));
     context_ = query<IMethodContext>(context);
 }
 
@@ -182,7 +182,7 @@ void MethodFrame::RunAbortMethods() {
             ComPtr<IDDItem> item;
             {
                 ComPtr<IDDItemList> items;
-                check(model_->GetItems(items.GetAddressOf()));
+                check(model_.get()->GetItems(items.GetAddressOf()));
                 ComPtr<IDispatch> found;
                 check(need(items)->Find(ref.GetAddressOf(), found.GetAddressOf()));
                 if (found) item = query<IDDItem>(found);
@@ -195,7 +195,7 @@ void MethodFrame::RunAbortMethods() {
             Bstr name;
             check(need(ref)->GetName(name.put()));
             VARIANT_BOOL inAbort = VARIANT_TRUE;
-            MethodBodyByName(kernel_.Get(), model_.Get(), name.ref(), obj_, &inAbort);
+            MethodBodyByName(kernel_.get(), model_.get(), name.ref(), obj_, &inAbort);
         });
     }
     {
@@ -203,7 +203,7 @@ void MethodFrame::RunAbortMethods() {
         check(context_->GetAbortMethods(list.GetAddressOf()));
         forEachElement<IItemRef>(list.Get(), [&](ComPtr<IItemRef>& ref) {
             ComPtr<IDispatch> attrs;
-            check(need(kernel_)->GetMethod(ref.GetAddressOf(), attrs.GetAddressOf()));
+            check(need(kernel_.get())->GetMethod(ref.GetAddressOf(), attrs.GetAddressOf()));
             takeUnused<IMethodAttrs>(attrs);
         });
     }
@@ -211,7 +211,7 @@ void MethodFrame::RunAbortMethods() {
 
 Bstr MethodFrame::resolve(const MemberRef& ref) {
     long* index = ref.indexLocal >= 0 ? &Long(ref.indexLocal) : nullptr;
-    return ResolveMemberName(kernel_.Get(), model_.Get(), ref, index);
+    return ResolveMemberName(kernel_.get(), model_.get(), ref, index);
 }
 
 // ---- arguments ----

@@ -293,8 +293,8 @@ public:
     short VARID(const VarName& var);
 
     // -- what the body received, for the rare statement the builtins above do not cover
-    IDDKernel* kernel() const { return kernel_.Get(); }
-    IComponentModel* componentModel() const { return model_.Get(); }
+    IDDKernel* kernel() const { return kernel_.get(); }
+    IComponentModel* componentModel() const { return model_.get(); }
     IMethodContext* context() const { return context_.Get(); }
     bool inAbort() const { return inAbort_ && *inAbort_ != 0; }
 
@@ -310,8 +310,8 @@ private:
     // Builds the ids argument into `v` (the caller's holder, cleared after the call).
     void idsArg(Ids ids, Variant& v);
 
-    ComPtr<IDDKernel> kernel_;
-    ComPtr<IComponentModel> model_;
+    HeldArgument<IDDKernel> kernel_;
+    HeldArgument<IComponentModel> model_;
     BSTR* name_;
     IDDItem** obj_;
     VARIANT_BOOL* inAbort_;

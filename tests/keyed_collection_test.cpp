@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/recording_host/host.h"
 
@@ -162,6 +163,95 @@ TEST_F(KeyedCollectionTest, EnumeratesInOrderThroughIDispatch) {
     }
     e->Release();
     EXPECT_EQ(seen, (std::vector<long>{1, 2, 3}));
+}
+
+// An enumerator over the items 1, 2, 3, moved forward by `start` items with Next(1).
+struct EnumeratorTest : KeyedCollectionTest {
+    Held<IEnumVARIANT> e;
+    void SetUp() override {
+        KeyedCollectionTest::SetUp();
+        for (long x : {1, 2, 3}) ASSERT_EQ(add(i4(x), nullptr), S_OK);
+        Held<IUnknown> unknown;
+        ASSERT_EQ(c->_NewEnum(unknown.out()), S_OK);
+        e = unknown.as<IEnumVARIANT>();
+        ASSERT_TRUE(e.get());
+    }
+    void moveBy(ULONG start) {
+        for (ULONG i = 0; i < start; ++i) {
+            VARIANT v;
+            ULONG n = 0;
+            ASSERT_EQ(e->Next(1, &v, &n), S_OK);
+            VariantClear(&v);
+        }
+    }
+    // What the next Next(1) gives: the item, or 0 at the end.
+    long following() {
+        VARIANT v;
+        VariantInit(&v);
+        ULONG n = 0;
+        e->Next(1, &v, &n);
+        long x = n == 1 && v.vt == VT_I4 ? v.lVal : 0;
+        VariantClear(&v);
+        return x;
+    }
+};
+
+TEST_F(EnumeratorTest, SkipSucceedsWhenAsManyItemsAsAskedWereLeft) {
+    struct {
+        ULONG start, skip;
+        HRESULT hr;
+        long following;  // 0: at the end
+    } cases[] = {
+        {0, 0, S_OK, 1},    {0, 2, S_OK, 3},    {0, 3, S_OK, 0},  // the last item skipped: all were there
+        {2, 1, S_OK, 0},    {3, 0, S_OK, 0},    {0, 4, S_FALSE, 0},
+        {2, 2, S_FALSE, 0}, {3, 1, S_FALSE, 0}, {1, 0xFFFFFFFF, S_FALSE, 0},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE("start " + std::to_string(t.start) + ", skip " + std::to_string(t.skip));
+        ASSERT_EQ(e->Reset(), S_OK);
+        moveBy(t.start);
+        EXPECT_EQ(e->Skip(t.skip), t.hr);
+        EXPECT_EQ(following(), t.following);
+    }
+}
+
+TEST_F(EnumeratorTest, NextWithoutACountFetchesOneItemAtMost) {
+    constexpr short kUntouched = 777;
+    struct {
+        ULONG start, asked;
+        bool counted;  // a fetched-count pointer is given
+        HRESULT hr;
+        std::vector<long> items;  // what Next wrote, in order
+        long following;
+    } cases[] = {
+        {0, 2, false, E_POINTER, {}, 1},  // refused: nothing written, nothing consumed
+        {0, 3, false, E_POINTER, {}, 1},
+        {0, 1, false, S_OK, {1}, 2},
+        {3, 1, false, S_FALSE, {}, 0},
+        {0, 2, true, S_OK, {1, 2}, 3},
+        {1, 3, true, S_FALSE, {2, 3}, 0},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE("start " + std::to_string(t.start) + ", Next(" + std::to_string(t.asked) + ")" +
+                     (t.counted ? "" : " without a count"));
+        ASSERT_EQ(e->Reset(), S_OK);
+        moveBy(t.start);
+        VARIANT out[3];
+        for (VARIANT& v : out) v.vt = VT_I2, v.iVal = kUntouched;
+        ULONG fetched = 99;
+        EXPECT_EQ(e->Next(t.asked, out, t.counted ? &fetched : nullptr), t.hr);
+        if (t.counted) EXPECT_EQ(fetched, t.items.size());
+        for (size_t i = 0; i < 3; ++i) {
+            if (i < t.items.size()) {
+                EXPECT_EQ(out[i].vt, VT_I4);
+                EXPECT_EQ(out[i].lVal, t.items[i]);
+                VariantClear(&out[i]);
+            } else {
+                EXPECT_TRUE(out[i].vt == VT_I2 && out[i].iVal == kUntouched) << "item " << i << " written";
+            }
+        }
+        EXPECT_EQ(following(), t.following);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ void Trace::clear() {
     next_ = 0;
     calls_ = 0;
     creations_ = 0;
+    watched_.clear();
+    seen_.clear();
 }
 
 std::string Trace::text() const {
@@ -76,8 +78,19 @@ Trace::Suspend::~Suspend() {
     --trace().suspend_;
 }
 
+void Trace::watchReferences(const std::vector<HostObject*>& objects) {
+    watched_.clear();
+    seen_.clear();
+    for (HostObject* h : objects) watched_.push_back(h->serial());
+}
+
 bool Trace::count(HRESULT* hr) {
     ++calls_;
+    for (std::uint64_t serial : watched_) {
+        HostObject* h = findHostBySerial(serial);
+        seen_.push_back(h ? h->refs() - h->held() : 0);
+    }
+    watched_.clear();
     if (failIn_ > 0 && --failIn_ == 0) {
         *hr = failWith_;
         return true;

@@ -46,8 +46,8 @@ public:
     using Sink = std::function<void(const std::string& line)>;
 
     const std::vector<std::string>& lines() const { return lines_; }
-    // Empties the trace, restarts #K numbering and the call and creation counts. A pending failAt,
-    // the sink and the text setting stay.
+    // Empties the trace, restarts #K numbering and the call and creation counts, and drops what
+    // watchReferences watches or saw. A pending failAt, the sink and the text setting stay.
     void clear();
     // The lines joined with '\n'.
     std::string text() const;
@@ -85,6 +85,14 @@ public:
     };
     bool suspended() const { return suspend_ > 0; }
 
+    // References at the first host call: after watchReferences(objects), the next host call the
+    // component makes (a creation included) records, before it does anything, how many references
+    // the component holds on each object then (refs - held); referencesSeen() gives them in the
+    // order watched, empty until that call has come. Tells what the component holds on its
+    // arguments while a builder, a registration or a method body runs.
+    void watchReferences(const std::vector<HostObject*>& objects);
+    const std::vector<long>& referencesSeen() const { return seen_; }
+
     // Counts one host call; true when it is the one to fail (its status in *hr).
     bool count(HRESULT* hr);
     // Counts one creation (also counted as a call by count()).
@@ -105,6 +113,8 @@ private:
     int failIn_ = 0;
     HRESULT failWith_ = S_OK;
     int suspend_ = 0;
+    std::vector<std::uint64_t> watched_;
+    std::vector<long> seen_;
 };
 
 Trace& trace();
