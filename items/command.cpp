@@ -51,10 +51,10 @@ struct Player {
 }  // namespace
 
 void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs* Obj, const Command& command) {
-    ComPtr<IDDKernel> kernel(Kernel);
-    ComPtr<IComponentModel> componentModel(ComponentModel);
+    HeldArgument<IDDKernel> kernel(Kernel);
+    HeldArgument<IComponentModel> componentModel(ComponentModel);
     ComPtr<ICmdAttrs> obj(need(Obj));
-    const Player player{kernel.Get(), componentModel.Get()};
+    const Player player{kernel.get(), componentModel.get()};
 
     check(obj->SetNumber(command.number));
     check(obj->SetOperation(command.operation));

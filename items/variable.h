@@ -255,8 +255,8 @@ public:
     VarBuild(const Checked<VarSpec>& data, IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj);
 
     const VarSpec& data() const { return data_; }
-    IDDKernel* kernel() const { return kernel_.Get(); }
-    IComponentModel* model() const { return model_.Get(); }
+    IDDKernel* kernel() const { return kernel_.get(); }
+    IComponentModel* model() const { return model_.get(); }
     IVarAttrs** objRef() const { return obj_; }  // the host's own variable, never replaced
     IVarAttrs* obj() const;                      // *Obj; E_POINTER when there is none
 
@@ -265,8 +265,8 @@ public:
 
 private:
     const VarSpec& data_;
-    ComPtr<IDDKernel> kernel_;
-    ComPtr<IComponentModel> model_;
+    HeldArgument<IDDKernel> kernel_;
+    HeldArgument<IComponentModel> model_;
     IVarAttrs** obj_;
 };
 
