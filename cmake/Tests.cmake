@@ -16,6 +16,19 @@ add_test(NAME unregister_component
          COMMAND ${WINE_RUN} regsvr32 /u /s ${BIN_DIR}/ZRKQWLV90537402.dll)
 set_tests_properties(unregister_component PROPERTIES FIXTURES_CLEANUP registered)
 
+# The examples as a host runs them, with the component registered: the C++ host, and the script
+# host of the prefix once the host's libraries are registered there (hostlibs), as a late-bound
+# call needs them. Each prints the maker's name.
+add_test(NAME register_host_libraries COMMAND ${WINE_RUN} $<TARGET_FILE:hostlibs>)
+set_tests_properties(register_host_libraries PROPERTIES FIXTURES_SETUP host_libraries RESOURCE_LOCK com_registry)
+add_test(NAME example_host COMMAND ${WINE_RUN} $<TARGET_FILE:host_example>)
+add_test(NAME example_script_host COMMAND ${WINE_RUN} cscript //nologo read_manufacturer.vbs
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/examples)
+set_tests_properties(example_host PROPERTIES FIXTURES_REQUIRED registered RESOURCE_LOCK com_registry
+    PASS_REGULAR_EXPRESSION "^ManufacturerName: BREVOLANT\r?\nDeviceName: X52 V07\\.01\r?\ncompiler attributes: 0\r?\n$")
+set_tests_properties(example_script_host PROPERTIES FIXTURES_REQUIRED "registered;host_libraries"
+    RESOURCE_LOCK com_registry PASS_REGULAR_EXPRESSION "^BREVOLANT\r?\n$")
+
 file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
 foreach(src ${TEST_SOURCES})
     get_filename_component(name ${src} NAME_WE)

@@ -2,6 +2,8 @@
 
 #include "tests/recording_host/factories.h"
 
+#include "tests/recording_host/host_libraries.h"
+
 #include <string>
 #include <vector>
 
@@ -139,30 +141,6 @@ std::vector<DWORD>& cookies() {
     return c;
 }
 
-std::wstring programFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) return L".";
-        if (n < path.size()) {
-            path.resize(n);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? L"." : path.substr(0, slash);
-}
-
-HRESULT registerTypeLib(const std::wstring& path) {
-    ITypeLib* lib = nullptr;
-    HRESULT hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &lib);
-    if (FAILED(hr)) return hr;
-    hr = RegisterTypeLib(lib, const_cast<OLECHAR*>(path.c_str()), nullptr);
-    lib->Release();
-    return hr;
-}
-
 template <class T>
 Held<T> named(Held<T> attrs, std::wstring_view name) {
     if (!name.empty()) attrs->itemRef = make<ItemRefObj>(name, attrs->kind());
@@ -178,10 +156,7 @@ const HostClass* hostClasses(size_t* count) {
 
 HRESULT startup() {
     if (!cookies().empty()) return S_FALSE;
-    std::wstring folder = programFolder();
-    HRESULT hr = registerTypeLib(folder + L"\\ZRKHartTypes.tlb");
-    if (FAILED(hr)) return hr;
-    hr = registerTypeLib(folder + L"\\ZRKHartComps.dll");
+    HRESULT hr = registerHostLibraries();
     if (FAILED(hr)) return hr;
     for (const HostClass& cls : kClasses) {
         if (factories().size() < sizeof kClasses / sizeof kClasses[0]) factories().push_back(new ClassFactory(&cls));
