@@ -1,8 +1,8 @@
 #pragma once
 // Constant item data, checked while the component is compiled.
 //
-// A player takes its data as Checked<Spec>. The only way to make one is the consteval constructor,
-// which runs the spec's check (CheckData, declared beside each spec) on the constant data: a data
+// A player takes its data as Checked<Data>. The only way to make one is the consteval constructor,
+// which runs the check of that kind of data (CheckData, declared beside it) on the constant: a data
 // fault (a block named without its text, a type without its code, a limit without a value, ...)
 // stops the build at the item that has it, with an error such as
 //
@@ -39,16 +39,16 @@ void collection_member_without_name_or_variable();
 void collection_member_without_description_or_help();
 }  // namespace data_fault
 
-template <class Spec>
+template <class Data>
 class Checked {
 public:
-    consteval Checked(const Spec& data) : data_(data) { CheckData(data_); }
+    consteval Checked(const Data& data) : data_(data) { CheckData(data_); }
 
-    constexpr const Spec& operator*() const { return data_; }
-    constexpr const Spec* operator->() const { return &data_; }
+    constexpr const Data& operator*() const { return data_; }
+    constexpr const Data* operator->() const { return &data_; }
 
 private:
-    Spec data_;
+    Data data_;
 };
 
 }  // namespace zrk

@@ -551,9 +551,8 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error, Re
                 .push_back(n);
         } else if (d == "local" && w.size() == 2) {
             float f = 0;
-            if (!readSingle(w[1], f))
-                return fail(realFailure(w[1]) == Reading::outOfRange ? "number out of range (a Single)"
-                                                                     : "not a number");
+            if (Reading reading = readSingle(w[1], f); reading != Reading::ok)
+                return fail(reading == Reading::outOfRange ? "number out of range (a Single)" : "not a number");
             script.localValues.push_back(f);
         } else if (d == "send" && w.size() >= 2) {
             Script::Send s;
@@ -567,9 +566,10 @@ bool parseScript(std::string_view textIn, Script& script, std::string* error, Re
             script.moreStatus.push_back(m);
         } else if (d == "value" && w.size() >= 3) {
             Var v;
-            if (w.size() == 3 && readReal(w[2], x))
+            Reading bare = w.size() == 3 ? readReal(w[2], x) : Reading::notNumber;
+            if (bare == Reading::ok)
                 v = Var::r8(x);
-            else if (w.size() == 3 && realFailure(w[2]) == Reading::outOfRange)
+            else if (bare == Reading::outOfRange)
                 return fail("number out of range (a Double)");
             else if (!readVariant(afterWords(text, 2), v, &why))
                 return fail(why);

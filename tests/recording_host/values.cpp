@@ -325,34 +325,27 @@ std::string_view trimmed(std::string_view s) {
 
 }  // namespace
 
-bool readReal(std::string_view w, double& out) {
+Reading readReal(std::string_view w, double& out) {
     std::string s(w);
     char* end = nullptr;
     double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end) return false;
+    if (s.empty() || *end) return Reading::notNumber;
     // strtod gives an infinity for a finite number too large for a Double: refused, not clamped.
     if (std::isinf(v)) {
         std::string_view word = w.substr(w[0] == '-' || w[0] == '+' ? 1 : 0);
-        if (word.size() < 3 || std::tolower(static_cast<unsigned char>(word[0])) != 'i') return false;
+        if (word.size() < 3 || std::tolower(static_cast<unsigned char>(word[0])) != 'i') return Reading::outOfRange;
     }
     out = v;
-    return true;
+    return Reading::ok;
 }
 
-bool readSingle(std::string_view w, float& out) {
+Reading readSingle(std::string_view w, float& out) {
     double x = 0;
-    if (!readReal(w, x)) return false;
+    if (Reading reading = readReal(w, x); reading != Reading::ok) return reading;
     float f = static_cast<float>(x);
-    if (std::isinf(f) && !std::isinf(x)) return false;  // rounds beyond the largest Single
+    if (std::isinf(f) && !std::isinf(x)) return Reading::outOfRange;  // rounds beyond the largest Single
     out = f;
-    return true;
-}
-
-Reading realFailure(std::string_view w) {
-    std::string s(w);
-    char* end = nullptr;
-    std::strtod(s.c_str(), &end);
-    return !s.empty() && !*end ? Reading::outOfRange : Reading::notNumber;
+    return Reading::ok;
 }
 
 bool readVariant(std::string_view text, Var& out, std::string* why) {
@@ -399,13 +392,13 @@ bool readVariant(std::string_view text, Var& out, std::string* why) {
         if (r.vt == VT_UI1) r.bVal = static_cast<BYTE>(n);
     } else if (type == "VT_R4") {
         float f = 0;
-        if (!readSingle(value, f))
-            return realFailure(value) == Reading::outOfRange ? beyond("a Single") : refuse("not a value");
+        if (Reading reading = readSingle(value, f); reading != Reading::ok)
+            return reading == Reading::outOfRange ? beyond("a Single") : refuse("not a value");
         r.vt = VT_R4;
         r.fltVal = f;
     } else if (type == "VT_R8") {
-        if (!readReal(value, x))
-            return realFailure(value) == Reading::outOfRange ? beyond("a Double") : refuse("not a value");
+        if (Reading reading = readReal(value, x); reading != Reading::ok)
+            return reading == Reading::outOfRange ? beyond("a Double") : refuse("not a value");
         r.vt = VT_R8;
         r.dblVal = x;
     } else if (type == "VT_BOOL") {

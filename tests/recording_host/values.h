@@ -49,16 +49,13 @@ enum class Reading { ok, notNumber, outOfRange };
 // Reads a whole word as an integer within [lo, hi]: an optional sign, then decimal digits (a
 // leading zero included) or 0x and hex digits.
 Reading readInteger(std::string_view word, long long lo, long long hi, long long& out);
-// Reads a whole word as a real number (strtod's forms: 1.5, -2e3, 0x1p4, inf, nan); false for
-// an empty word, text after the number or a finite number too large for a Double (1e999).
-bool readReal(std::string_view word, double& out);
-// The same as a Single: also false for a finite number too large for a Single (1e39), which would
-// round to an infinity.
-bool readSingle(std::string_view word, float& out);
-
-// Why a word that readReal or readSingle refused is refused: a number all the same (then out of
-// range) or not.
-Reading realFailure(std::string_view word);
+// Reads a whole word as a real number (strtod's forms: 1.5, -2e3, 0x1p4, inf, nan): not a number
+// for an empty word or text after the number, out of range for a finite number too large for a
+// Double (1e999).
+Reading readReal(std::string_view word, double& out);
+// The same as a Single: also out of range for a finite number too large for a Single (1e39), which
+// would round to an infinity.
+Reading readSingle(std::string_view word, float& out);
 
 class Var;
 // Reads a value written as the trace writes it: VT_I2 -1, VT_I4 16, VT_UI1 3, VT_R4 0.5, VT_R8 16.5,
