@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "items/builder_references.h"
-#include "tests/recording_host/device_fixtures.h"
+#include "recording_host/device_fixtures.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;

@@ -16,8 +16,8 @@
 #include "frame/com.h"
 #include "methods/body_runtime.h"
 #include "methods/body_references.h"
-#include "tests/recording_host/host.h"
-#include "tests/recording_host/method_fixtures.h"
+#include "recording_host/host.h"
+#include "recording_host/method_fixtures.h"
 
 using namespace hosttest;
 using zrk::LocalDecl;

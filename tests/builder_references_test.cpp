@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "items/builder_references.h"
-#include "tests/recording_host/host.h"
-#include "tests/recording_host/reference_fixtures.h"
+#include "recording_host/host.h"
+#include "recording_host/reference_fixtures.h"
 
 using namespace hosttest;
 using testing::ElementsAre;

@@ -10,7 +10,7 @@
 
 #include "frame/catalogue.h"
 #include "frame/com.h"
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 
 using namespace hosttest;
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 #include "tests/support/command_expect.h"
-#include "tests/recording_host/reference_fixtures.h"
+#include "recording_host/reference_fixtures.h"
 
 using namespace hosttest;
 using testing::ElementsAre;

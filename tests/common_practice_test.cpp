@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/host.h"
-#include "tests/recording_host/reference_fixtures.h"
+#include "recording_host/host.h"
+#include "recording_host/reference_fixtures.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/device_fixtures.h"
+#include "recording_host/device_fixtures.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;

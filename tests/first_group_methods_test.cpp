@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 #include "tests/support/method_runs.h"
 
 using namespace hosttest;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/host.h"
-#include "tests/recording_host/reference_fixtures.h"
+#include "recording_host/host.h"
+#include "recording_host/reference_fixtures.h"
 
 using namespace hosttest;
 using testing::ElementsAre;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 
 using namespace hosttest;
 using testing::ElementsAre;

@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 
 using namespace hosttest;
 using Microsoft::WRL::ComPtr;

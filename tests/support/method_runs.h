@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 
 namespace hosttest {
 

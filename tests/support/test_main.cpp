@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);

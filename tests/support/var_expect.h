@@ -1,5 +1,5 @@
 #pragma once
-// Expected host-call sequences of variable builders, written from the description's algorithms in the trace's line forms (tests/recording_host/trace.h), independently of the
+// Expected host-call sequences of variable builders, written from the description's algorithms in the trace's line forms (recording_host/trace.h), independently of the
 // component's players. Objects are written as symbols ("$obj", "$type", "$flags", "$e3", ...) and
 // numbered by first appearance, as the trace numbers them (number()).
 //
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 
 namespace vartest {
 

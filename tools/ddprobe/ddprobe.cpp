@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 
 using namespace hosttest;
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tests/recording_host/host_libraries.h"
+#include "recording_host/host_libraries.h"
 
 int main(int argc, char** argv) {
     const bool remove = argc == 2 && (std::strcmp(argv[1], "/u") == 0 || std::strcmp(argv[1], "-u") == 0);

@@ -1,6 +1,6 @@
-#include "tests/recording_host/method_fixtures.h"
+#include "recording_host/method_fixtures.h"
 
-#include "tests/recording_host/factories.h"
+#include "recording_host/factories.h"
 
 namespace hosttest {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tests/recording_host/items.h"
+#include "recording_host/items.h"
 
 namespace hosttest {
 

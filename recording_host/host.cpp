@@ -1,6 +1,6 @@
 // The typical host setup and item-kind words.
 
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Variables and their sub-objects.
 
-#include "tests/recording_host/variables.h"
+#include "recording_host/variables.h"
 
 namespace hosttest {
 namespace {

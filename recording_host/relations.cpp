@@ -1,6 +1,6 @@
 // Relations and their lists.
 
-#include "tests/recording_host/relations.h"
+#include "recording_host/relations.h"
 
 namespace hosttest {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/host.h"
+#include "recording_host/host.h"
 
 namespace devicetest {
 

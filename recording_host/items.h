@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/object.h"
-#include "tests/recording_host/trace.h"
-#include "tests/recording_host/values.h"
+#include "recording_host/object.h"
+#include "recording_host/trace.h"
+#include "recording_host/values.h"
 
 namespace hosttest {
 

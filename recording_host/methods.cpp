@@ -1,6 +1,6 @@
 // Method attributes, text locals, the method execution context and its script.
 
-#include "tests/recording_host/methods.h"
+#include "recording_host/methods.h"
 
 #include <algorithm>
 #include <cstdlib>

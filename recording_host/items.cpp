@@ -1,6 +1,6 @@
 // Item references, lists, host items, the item list and diagnostics.
 
-#include "tests/recording_host/items.h"
+#include "recording_host/items.h"
 
 namespace hosttest {
 

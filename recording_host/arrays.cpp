@@ -1,6 +1,6 @@
 // Item arrays, collections and the enumerator.
 
-#include "tests/recording_host/arrays.h"
+#include "recording_host/arrays.h"
 
 namespace hosttest {
 

@@ -36,8 +36,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/recording_host/object.h"
-#include "tests/recording_host/values.h"
+#include "recording_host/object.h"
+#include "recording_host/values.h"
 
 namespace hosttest {
 

@@ -1,6 +1,6 @@
 // Trace formats of values, UTF-8 conversion and owned variants.
 
-#include "tests/recording_host/values.h"
+#include "recording_host/values.h"
 
 #include <charconv>
 #include <cctype>
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <new>
 
-#include "tests/recording_host/trace.h"
+#include "recording_host/trace.h"
 
 namespace hosttest {
 

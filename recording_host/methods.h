@@ -46,8 +46,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/recording_host/arrays.h"
-#include "tests/recording_host/items.h"
+#include "recording_host/arrays.h"
+#include "recording_host/items.h"
 
 namespace hosttest {
 

@@ -1,11 +1,11 @@
 // The registry of live host objects, reference counting with shared lifetimes, and the accounting.
 
-#include "tests/recording_host/object.h"
+#include "recording_host/object.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "tests/recording_host/trace.h"
+#include "recording_host/trace.h"
 
 namespace hosttest {
 namespace {

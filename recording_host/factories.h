@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "tests/recording_host/kernel.h"
+#include "recording_host/kernel.h"
 
 namespace hosttest {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/recording_host/items.h"
+#include "recording_host/items.h"
 
 namespace hosttest {
 

@@ -1,6 +1,6 @@
 // Registration of the host's type libraries that sit beside the running program.
 
-#include "tests/recording_host/host_libraries.h"
+#include "recording_host/host_libraries.h"
 
 #include <oleauto.h>
 

@@ -51,18 +51,18 @@
 #include <utility>
 #include <vector>
 
-#include "tests/recording_host/arrays.h"
-#include "tests/recording_host/commands.h"
-#include "tests/recording_host/factories.h"
-#include "tests/recording_host/items.h"
-#include "tests/recording_host/kernel.h"
-#include "tests/recording_host/menus.h"
-#include "tests/recording_host/methods.h"
-#include "tests/recording_host/object.h"
-#include "tests/recording_host/relations.h"
-#include "tests/recording_host/trace.h"
-#include "tests/recording_host/values.h"
-#include "tests/recording_host/variables.h"
+#include "recording_host/arrays.h"
+#include "recording_host/commands.h"
+#include "recording_host/factories.h"
+#include "recording_host/items.h"
+#include "recording_host/kernel.h"
+#include "recording_host/menus.h"
+#include "recording_host/methods.h"
+#include "recording_host/object.h"
+#include "recording_host/relations.h"
+#include "recording_host/trace.h"
+#include "recording_host/values.h"
+#include "recording_host/variables.h"
 
 namespace hosttest {
 

@@ -1,6 +1,6 @@
 // The trace: lines, numbering, counting and fault injection.
 
-#include "tests/recording_host/trace.h"
+#include "recording_host/trace.h"
 
 namespace hosttest {
 

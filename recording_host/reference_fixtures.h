@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "tests/recording_host/kernel.h"
+#include "recording_host/kernel.h"
 
 namespace hosttest {
 

@@ -1,6 +1,6 @@
 // Menus and their entries.
 
-#include "tests/recording_host/menus.h"
+#include "recording_host/menus.h"
 
 namespace hosttest {
 

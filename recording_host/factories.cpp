@@ -1,8 +1,8 @@
 // Class factories of the host classes, their registration, and the host-side factories.
 
-#include "tests/recording_host/factories.h"
+#include "recording_host/factories.h"
 
-#include "tests/recording_host/host_libraries.h"
+#include "recording_host/host_libraries.h"
 
 #include <string>
 #include <vector>

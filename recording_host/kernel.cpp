@@ -1,8 +1,8 @@
 // The component model and the kernel.
 
-#include "tests/recording_host/kernel.h"
+#include "recording_host/kernel.h"
 
-#include "tests/recording_host/factories.h"
+#include "recording_host/factories.h"
 
 namespace hosttest {
 

@@ -33,13 +33,13 @@
 #include <set>
 #include <string>
 
-#include "tests/recording_host/arrays.h"
-#include "tests/recording_host/commands.h"
-#include "tests/recording_host/items.h"
-#include "tests/recording_host/menus.h"
-#include "tests/recording_host/methods.h"
-#include "tests/recording_host/relations.h"
-#include "tests/recording_host/variables.h"
+#include "recording_host/arrays.h"
+#include "recording_host/commands.h"
+#include "recording_host/items.h"
+#include "recording_host/menus.h"
+#include "recording_host/methods.h"
+#include "recording_host/relations.h"
+#include "recording_host/variables.h"
 
 namespace hosttest {
 

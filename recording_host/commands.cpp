@@ -1,6 +1,6 @@
 // Commands and their sub-objects.
 
-#include "tests/recording_host/commands.h"
+#include "recording_host/commands.h"
 
 namespace hosttest {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/recording_host/items.h"
+#include "recording_host/items.h"
 
 namespace hosttest {
 

@@ -1,6 +1,6 @@
 // Kernel fixtures of the dynamic variables and the collections of transmitter variables.
 
-#include "tests/recording_host/reference_fixtures.h"
+#include "recording_host/reference_fixtures.h"
 
 
 namespace hosttest {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/recording_host/items.h"
+#include "recording_host/items.h"
 
 namespace hosttest {
 
