@@ -2,52 +2,16 @@
 // Methods: the attribute object, text locals (MethodString), and the method execution context that
 // answers a method run from a script.
 //
-// Script text format (one directive per line; a # outside a quoted string starts a comment that
-// runs to the line's end; blank lines are ignored; a UTF-8 byte-order mark at the start is
-// skipped; numbers are decimal or 0x hexadecimal). Queued answers are used one per call, in order;
-// when a queue is empty the default applies.
-//   language fr|de|kt|default  the section GetLocalizedText returns (default: the default section;
-//                              a text without that section gives its default section)
-//   select N                   next select_from_list returns N (default 0)
-//   ack N                      next acknowledge returns N (default 0)
-//   devvalue N                 next get_dev_var_value returns N (default 0)
-//   local X                    next get_local_var_value stores X into the local it is given
-//                              (default: leaves the local unchanged)
-//   send R [B0 B1 ...]         next send returns R and writes the bytes B0, B1, ... at positions
-//                              0, 1, ... of its status string (default: 0, nothing written)
-//   command R                  next send_command returns R (default 0)
-//   more R [S0 [M0 ... M4]]    next get_more_status returns R, writes S0 at position 0 of its
-//                              status string and M0..M4 at positions 0..4 of its more string
-//   value VAR X                the host's variable VAR holds X: IVarAttrs.GetValue on the kernel's
-//                              variable gives it (see HostSetup::useScript), fvar_value and
-//                              ivar_value give it as a Double or Integer (default 0; a value that
-//                              does not convert makes them fail with the conversion's status). X is
-//                              a variant as the trace writes it (VT_I2 -1, VT_I4 16, VT_R8 16.5,
-//                              VT_BSTR "5", VT_BOOL true, VT_EMPTY, VT_NULL; see readVariant) or a
-//                              bare number, a Double (VT_R8). fassign, dassign and iassign store
-//                              their value for fvar_value/ivar_value (the kernel's variable keeps X)
-//   missing VAR                the host has no variable VAR: the kernel gives no object for it, and
-//                              fvar_value/ivar_value of VAR fail with DISP_E_UNKNOWNNAME
-//                              (in a script file a variable is given once, by one value or one
-//                              missing line; a script a test makes of parts may give it again,
-//                              and the later line holds)
-//   varid VAR N                VARID(VAR) gives N (default: 1, 2, ... in order of first request)
-//   abort-after N              the abort flag rises after the N-th builtin call of the run (counting
-//                              every builtin, not IsAborted, GetAbortMethods, GetLocalizedText and
-//                              SetLocalVariables); abort and process_abort raise it too
-//   abort-value N              what IsAborted returns once the flag is up (default 1)
-//   aborted                    the flag is up from the start
-//   abort-method NAME          NAME is registered as an abort method from the start
+// The script a run answers from (Script, its text format): recording_host/script.h; the format is
+// written once, as `ddprobe help` prints it.
 
-#include <deque>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "recording_host/arrays.h"
 #include "recording_host/items.h"
+#include "recording_host/script.h"
 
 namespace hosttest {
 
@@ -81,41 +45,6 @@ public:
     HRESULT STDMETHODCALLTYPE SetText(BSTR text) override;
     HRESULT STDMETHODCALLTYPE GetByte(long index, unsigned char* result) override;
 };
-
-// What the method context answers; see the text format above.
-struct Script {
-    std::string language;
-    std::deque<long> selections, acknowledgements, devValues, commandResults;
-    std::deque<float> localValues;
-    struct Send {
-        long result = 0;
-        std::vector<unsigned char> status;
-    };
-    std::deque<Send> sends;
-    struct More {
-        long result = 0;
-        std::vector<unsigned char> status, more;
-    };
-    std::deque<More> moreStatus;
-    std::map<std::wstring, double> values;    // assigned by the body (or a test): fvar_value/ivar_value
-    std::map<std::wstring, Var> variables;    // `value`
-    std::set<std::wstring> missing;           // `missing`
-    std::map<std::wstring, short> varIds;
-    int abortAfter = 0;
-    short abortValue = 1;
-    bool aborted = false;
-    std::vector<std::wstring> abortMethods;
-};
-// Parses the text format; false with a message naming the line on an error: an unknown directive,
-// a word that is no number, a number out of its directive's range (never clamped: select, ack,
-// devvalue, command and the results of send and more a Long, varid and abort-value an Integer,
-// abort-after 0 to the largest Long, bytes 0 to 255, local a Single, value a Double or its variant
-// type, named with its range), a NUL byte anywhere in the line, or, where `repeats` refuses them
-// (a script file), a variable given a second time, naming the line that gave it first. The message
-// quotes at most the first 40 characters of the line, "..." where it goes on, a byte that is not
-// printable UTF-8 text as \xNN.
-enum class Repeats { laterHolds, refused };
-bool parseScript(std::string_view text, Script& script, std::string* error, Repeats repeats = Repeats::laterHolds);
 
 // The abort-method list GetAbortMethods hands out: a snapshot, enumerable through
 // IDispatch::Invoke(DISPID_NEWENUM), yielding ItemRef objects in registration order.

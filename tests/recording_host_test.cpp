@@ -879,49 +879,54 @@ TEST_F(HostTest, TheCallBoundRaisesTheAbortFlagThenFailsTheBuiltins) {
                             "#1 IMethodContext.IsAborted() -> 1"));
 }
 
-TEST_F(HostTest, ScriptErrorsNameTheLine) {
+TEST_F(HostTest, ScriptErrorsNameTheScriptAndTheLine) {
     using namespace std::string_literals;
     struct Case {
         std::string text;
         std::string error;  // what the message starts with
     };
     const Case cases[] = {
-        {"select 1\nsend 0 256\n", "script line 2: number out of range (0 to 255): send 0 256"},
-        {"jump 3\n", "script line 1: unknown directive: jump 3"},
-        {"select x\n", "script line 1: not a number: select x"},
+        {"select 1\nsend 0 256\n", "script:2: number out of range (0 to 255): send 0 256"},
+        {"jump 3\n", "script:1: unknown directive: jump 3"},
+        {"select x\n", "script:1: not a number: select x"},
         // A number beyond what its directive takes is refused, never clamped.
-        {"select 2147483648\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
-        {"ack -2147483649\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
-        {"devvalue 99999999999999999999\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
-        {"command 0x100000000\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
-        {"send 4294967296 0\n", "script line 1: number out of range (-2147483648 to 2147483647)"},
-        {"more 0 1 2 3 -1\n", "script line 1: number out of range (0 to 255)"},
-        {"varid x 32768\n", "script line 1: number out of range (-32768 to 32767)"},
-        {"abort-value -32769\n", "script line 1: number out of range (-32768 to 32767)"},
-        {"abort-after -1\n", "script line 1: number out of range (0 to 2147483647)"},
-        {"abort-after 2147483648\n", "script line 1: number out of range (0 to 2147483647)"},
-        {"local 1e39\n", "script line 1: number out of range (a Single)"},
-        {"value v 1e999\n", "script line 1: number out of range (a Double)"},
+        {"select 2147483648\n", "script:1: number out of range (-2147483648 to 2147483647)"},
+        {"ack -2147483649\n", "script:1: number out of range (-2147483648 to 2147483647)"},
+        {"devvalue 99999999999999999999\n", "script:1: number out of range (-2147483648 to 2147483647)"},
+        {"command 0x100000000\n", "script:1: number out of range (-2147483648 to 2147483647)"},
+        {"send 4294967296 0\n", "script:1: number out of range (-2147483648 to 2147483647)"},
+        {"more 0 1 2 3 -1\n", "script:1: number out of range (0 to 255)"},
+        {"varid x 32768\n", "script:1: number out of range (-32768 to 32767)"},
+        {"abort-value -32769\n", "script:1: number out of range (-32768 to 32767)"},
+        {"abort-after -1\n", "script:1: number out of range (0 to 2147483647)"},
+        {"abort-after 2147483648\n", "script:1: number out of range (0 to 2147483647)"},
+        {"local 1e39\n", "script:1: number out of range (a Single)"},
+        {"value v 1e999\n", "script:1: number out of range (a Double)"},
         // A typed value beyond its type names the type's range.
-        {"value v VT_I2 70000\n", "script line 1: out of range for VT_I2 (-32768 to 32767): value v VT_I2 70000"},
-        {"value v VT_I4 0x80000000\n", "script line 1: out of range for VT_I4 (-2147483648 to 2147483647)"},
-        {"value v VT_UI1 -1\n", "script line 1: out of range for VT_UI1 (0 to 255)"},
-        {"value v VT_R4 -1e39\n", "script line 1: out of range for VT_R4 (a Single)"},
-        {"value v VT_R8 1e999\n", "script line 1: out of range for VT_R8 (a Double)"},
-        {"value v VT_I2 1.5\n", "script line 1: not a value"},
+        {"value v VT_I2 70000\n", "script:1: out of range for VT_I2 (-32768 to 32767): value v VT_I2 70000"},
+        {"value v VT_I4 0x80000000\n", "script:1: out of range for VT_I4 (-2147483648 to 2147483647)"},
+        {"value v VT_UI1 -1\n", "script:1: out of range for VT_UI1 (0 to 255)"},
+        {"value v VT_R4 -1e39\n", "script:1: out of range for VT_R4 (a Single)"},
+        {"value v VT_R8 1e999\n", "script:1: out of range for VT_R8 (a Double)"},
+        {"value v VT_I2 1.5\n", "script:1: not a value"},
         // A script file gives a variable once; the second line is refused, naming the first.
-        {"value v 1\nselect 1\nmissing v\n", "script line 3: variable v is given on line 1 already: missing v"},
-        {"missing v\nvalue v 1\n", "script line 2: variable v is given on line 1 already"},
-        {"value v 1\nvalue v 2\n", "script line 2: variable v is given on line 1 already"},
+        {"value v 1\nselect 1\nmissing v\n", "script:3: variable v is given on line 1 already: missing v"},
+        {"missing v\nvalue v 1\n", "script:2: variable v is given on line 1 already"},
+        {"value v 1\nvalue v 2\n", "script:2: variable v is given on line 1 already"},
         // A NUL byte ends nothing: the whole line is refused, shown with the byte as \x00.
-        {"select 1\nselect 2\0 junk\n"s, R"(script line 2: embedded NUL byte: select 2\x00 junk)"},
-        {"varid x\0y 3\n"s, R"(script line 1: embedded NUL byte: varid x\x00y 3)"},
-        {"# note\0\n"s, R"(script line 1: embedded NUL byte: # note\x00)"},
+        {"select 1\nselect 2\0 junk\n"s, R"(script:2: embedded NUL byte: select 2\x00 junk)"},
+        {"varid x\0y 3\n"s, R"(script:1: embedded NUL byte: varid x\x00y 3)"},
+        {"# note\0\n"s, R"(script:1: embedded NUL byte: # note\x00)"},
         // The line is quoted in short: its first 40 characters, control bytes and bytes that are no
         // UTF-8 text escaped; a comment cut from the directive is still quoted.
-        {"select 1\x01\xff\xc3\xa9\n", "script line 1: not a number: select 1\\x01\\xFF\xc3\xa9"},
-        {"jump " + std::string(60, 'x') + "\n", "script line 1: unknown directive: jump " + std::string(35, 'x') + "..."},
-        {"select 1 2 # two\n", "script line 1: unknown directive: select 1 2 # two"},
+        {"select 1\x01\xff\xc3\xa9\n", "script:1: not a number: select 1\\x01\\xFF\xc3\xa9"},
+        {"jump " + std::string(60, 'x') + "\n", "script:1: unknown directive: jump " + std::string(35, 'x') + "..."},
+        // A directive with more or fewer words than its form takes names the form, as the help writes it.
+        {"select 1 2 # two\n", "script:1: not of the form 'select N': select 1 2 # two"},
+        {"aborted now\n", "script:1: not of the form 'aborted': aborted now"},
+        {"varid x\n", "script:1: not of the form 'varid VAR N': varid x"},
+        {"more 0 1 2 3 4 5 6 7\n", "script:1: not of the form 'more R [S0 [M0 ... M4]]'"},
+        {"language en\n", "script:1: no such language (fr, de, kt or default): language en"},
     };
     for (const Case& c : cases) {
         Script script;
@@ -932,7 +937,12 @@ TEST_F(HostTest, ScriptErrorsNameTheLine) {
     Script refused;
     std::string whole;
     EXPECT_FALSE(parseScript("jump " + std::string(35, 'x'), refused, &whole));
-    EXPECT_EQ(whole, "script line 1: unknown directive: jump " + std::string(35, 'x')) << "40 characters: not cut";
+    EXPECT_EQ(whole, "script:1: unknown directive: jump " + std::string(35, 'x')) << "40 characters: not cut";
+    // The message names the script as the caller does.
+    EXPECT_FALSE(parseScript("select 1\nselect x\n", refused, &whole, Repeats::refused, "standard input"));
+    EXPECT_EQ(whole, "standard input:2: not a number: select x");
+    for (const char* form : {"select N", "aborted", "varid VAR N", "more R [S0 [M0 ... M4]]"})
+        EXPECT_NE(scriptHelp().find(std::string("\n  ") + form + " "), std::string::npos) << form << " in the help";
 
     // The bounds themselves are taken, the largest Single as the trace writes it included.
     Script script;
@@ -975,7 +985,7 @@ TEST_F(HostTest, ScriptCommentsFollowDirectivesOutsideQuotes) {
     EXPECT_THAT(script.abortMethods, ElementsAre(L"m"));
     // A mark anywhere but at the start is text, and refused as such.
     EXPECT_FALSE(parseScript("select 1\n\xEF\xBB\xBFselect 2\n", script, &error));
-    EXPECT_EQ(error.substr(0, 34), "script line 2: unknown directive: ");
+    EXPECT_EQ(error.substr(0, 29), "script:2: unknown directive: ");
 }
 
 TEST_F(HostTest, ATableTheContextLetsGoOfIsForgottenByTheTrace) {
