@@ -4,11 +4,17 @@
 
 #include <oleauto.h>
 
-#include <string>
+#include <iterator>
 
 #include "frame/guids.h"
 
 namespace hosttest {
+
+const HostLibrary kHostLibraries[2] = {
+    {L"ZRKHartTypes", L"ZRKHartTypes.tlb", zrk::kHostTypesLibId, zrk::kHostTypesMajor, zrk::kHostTypesMinor},
+    {L"ZRKHartComps", L"ZRKHartComps.dll", zrk::kHostCompsLibId, zrk::kHostCompsMajor, zrk::kHostCompsMinor},
+};
+
 namespace {
 
 std::wstring programFolder() {
@@ -26,7 +32,14 @@ std::wstring programFolder() {
     return slash == std::wstring::npos ? L"." : path.substr(0, slash);
 }
 
-HRESULT registerTypeLib(const std::wstring& path) {
+}  // namespace
+
+std::wstring hostLibraryPath(const HostLibrary& library) {
+    return programFolder() + L"\\" + library.file;
+}
+
+HRESULT registerHostLibrary(const HostLibrary& library) {
+    const std::wstring path = hostLibraryPath(library);
     ITypeLib* lib = nullptr;
     HRESULT hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, &lib);
     if (FAILED(hr)) return hr;
@@ -35,25 +48,27 @@ HRESULT registerTypeLib(const std::wstring& path) {
     return hr;
 }
 
-HRESULT unregisterTypeLib(const GUID& libId, WORD major, WORD minor) {
+HRESULT unregisterHostLibrary(const HostLibrary& library) {
     const SYSKIND kind = sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32;
-    HRESULT hr = UnRegisterTypeLib(libId, major, minor, LOCALE_NEUTRAL, kind);
-    return hr == TYPE_E_REGISTRYACCESS || hr == TYPE_E_LIBNOTREGISTERED ? S_OK : hr;
+    BSTR path = nullptr;
+    HRESULT hr = QueryPathOfRegTypeLib(library.libId, library.major, library.minor, LOCALE_NEUTRAL, &path);
+    SysFreeString(path);
+    if (FAILED(hr)) return S_FALSE;
+    hr = UnRegisterTypeLib(library.libId, library.major, library.minor, LOCALE_NEUTRAL, kind);
+    return hr == TYPE_E_REGISTRYACCESS || hr == TYPE_E_LIBNOTREGISTERED ? S_FALSE : hr;
 }
 
-}  // namespace
-
 HRESULT registerHostLibraries() {
-    const std::wstring folder = programFolder();
-    HRESULT hr = registerTypeLib(folder + L"\\ZRKHartTypes.tlb");
-    if (FAILED(hr)) return hr;
-    return registerTypeLib(folder + L"\\ZRKHartComps.dll");
+    for (const HostLibrary& library : kHostLibraries)
+        if (HRESULT hr = registerHostLibrary(library); FAILED(hr)) return hr;
+    return S_OK;
 }
 
 HRESULT unregisterHostLibraries() {
-    HRESULT hr = unregisterTypeLib(zrk::kHostCompsLibId, zrk::kHostCompsMajor, zrk::kHostCompsMinor);
-    HRESULT hr2 = unregisterTypeLib(zrk::kHostTypesLibId, zrk::kHostTypesMajor, zrk::kHostTypesMinor);
-    return FAILED(hr) ? hr : hr2;
+    HRESULT first = S_OK;
+    for (size_t i = std::size(kHostLibraries); i-- > 0;)
+        if (HRESULT hr = unregisterHostLibrary(kHostLibraries[i]); FAILED(hr) && SUCCEEDED(first)) first = hr;
+    return first;
 }
 
 }  // namespace hosttest
