@@ -66,6 +66,14 @@ add_test(NAME console
                  ${CMAKE_SOURCE_DIR}/scripts/probe-args)
 set_tests_properties(console PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 900 RESOURCE_LOCK com_registry)
 
+# Registrations as the console tools meet them: ddprobe refuses to run where the component's
+# classes are not registered to the DLL beside it; hostlibs says what it registers.
+add_test(NAME registration
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/registration_check.py ${WINE_RUN} $<TARGET_FILE:ddprobe>
+                 ${BIN_DIR}/ZRKQWLV90537402.dll $<TARGET_FILE:hostlibs>)
+set_tests_properties(registration PROPERTIES FIXTURES_REQUIRED "registered;host_libraries" TIMEOUT 600
+                     RESOURCE_LOCK com_registry)
+
 # The scripts' sessions (locks, signals, the registration check), without Wine.
 add_test(NAME script_sessions COMMAND bash ${CMAKE_SOURCE_DIR}/tests/session_test.sh)
 set_tests_properties(script_sessions PROPERTIES TIMEOUT 300)

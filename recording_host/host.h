@@ -51,6 +51,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/guids.h"
 #include "recording_host/arrays.h"
 #include "recording_host/commands.h"
 #include "recording_host/factories.h"
@@ -66,13 +67,9 @@
 
 namespace hosttest {
 
-// The component's classes.
-// {3899AE38-D078-4E59-8DC9-508B63B989C5}
-inline constexpr CLSID kClsidKernelInformation = {
-    0x3899AE38, 0xD078, 0x4E59, {0x8D, 0xC9, 0x50, 0x8B, 0x63, 0xB9, 0x89, 0xC5}};
-// {750EAF73-0437-4CBA-B7B6-0C5CCF6AE867}
-inline constexpr CLSID kClsidDDDataModel = {
-    0x750EAF73, 0x0437, 0x4CBA, {0xB7, 0xB6, 0x0C, 0x5C, 0xCF, 0x6A, 0xE8, 0x67}};
+// The component's classes, by the identifiers the component registers.
+using zrk::kClsidDDDataModel;
+using zrk::kClsidKernelInformation;
 
 // An owned BSTR for by-reference Name arguments (null and empty differ).
 class Bstr {

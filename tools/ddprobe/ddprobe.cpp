@@ -1,5 +1,6 @@
 // ddprobe: a console host. It loads the registered component through COM, as a host does, and
-// prints what the host receives. Output and messages are UTF-8 with '\n' line ends.
+// prints what the host receives. Output and messages are UTF-8 with '\n' line ends. What it does,
+// its exit statuses and the script format: `ddprobe help` (kCommands and recording_host/script).
 
 #include <fcntl.h>
 #include <io.h>
@@ -8,81 +9,19 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
-#include <cwctype>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "recording_host/host.h"
+#include "tools/ddprobe/close_match.h"
+#include "tools/ddprobe/registration_check.h"
+#include "tools/ddprobe/script_input.h"
 
 using namespace hosttest;
 
 namespace {
-
-// The help, after the line 'usage: NAME COMMAND [ARGS]'.
-const char kHelp[] =
-    "commands:\n"
-    "  info                 every answer of KernelInformation, one per line\n"
-    "  catalogue            the eight Init operations with their statuses, then KIND NAME for each\n"
-    "                       entry of the component model's item list, then the counts of the\n"
-    "                       CommandList and the RelationList\n"
-    "  attrs KIND NAME [--script FILE]\n"
-    "                       the host calls of one Compute call on a fresh attribute object, then\n"
-    "                       'status 0xXXXXXXXX'; KIND is var, cmd, menu, editdisplay, method, array,\n"
-    "                       collection, unit, refresh or writeasone\n"
-    "  check [--script FILE]\n"
-    "                       registers everything and computes every registered item; exit status 0\n"
-    "                       only if every call succeeded and the component holds no reference\n"
-    "  run METHOD [--script FILE] [--in-abort] [--max-calls N]\n"
-    "                       runs the method's body (ExecuteMethodBody) against a scripted method\n"
-    "                       context; prints the host calls and 'status 0xXXXXXXXX'. After N builtin\n"
-    "                       calls (default 10000) the abort flag rises as if the user pressed Abort,\n"
-    "                       and the line '# abort raised after N builtin calls' says so; a body that\n"
-    "                       goes on regardless (--in-abort) meets a second bound at 2N, after which\n"
-    "                       every builtin fails with E_ABORT\n"
-    "  bench [--rounds R]   registers every item and computes every registered item R times (default\n"
-    "                       20) against a host that counts its calls but writes no trace; prints\n"
-    "                       'bench: N items x R rounds, T ms, U us/item, C host calls/item,\n"
-    "                       K objects created/item' (T: the computing rounds; C: calls on host objects,\n"
-    "                       K: objects the component created, both per item computed); then reads\n"
-    "                       KernelInformation.ManufacturerName late-bound 100*R times (GetIDsOfNames,\n"
-    "                       then Invoke) and prints 'bench late-bound: N reads, U us/read'\n"
-    "  help                 this text (also --help, -h)\n"
-    "\n"
-    "Exit status: 0 every call succeeded; 1 the component failed a call, still holds a reference\n"
-    "afterwards or cannot be created; 2 a usage error or a script that cannot be read (nothing is run);\n"
-    "3 attrs or run named an item that is not registered with the host as that kind (the component's\n"
-    "answer is printed all the same, and a line on standard error names a close match if any).\n"
-    "\n"
-    "Lines of the trace: 'new CLASS -> #K' for an object the component creates, and\n"
-    "'#K INTERFACE.OPERATION(ARGS) -> RESULT' for a call; objects are numbered by first appearance.\n"
-    "Lines are printed as the calls happen.\n"
-    "\n"
-    "Script file of attrs, check and run ('-' reads it from standard input): one directive per line;\n"
-    "a # outside a quoted string starts a comment; numbers decimal or 0x hex; a UTF-8 byte-order mark\n"
-    "at the start is skipped. Device values, for every command (a variable is given once):\n"
-    "  value VAR X                the device's variable VAR holds X for the whole call: what\n"
-    "                             IVarAttrs.GetValue gives on the kernel's variable and what\n"
-    "                             fvar_value/ivar_value give. X is a bare number (a Double, VT_R8) or a\n"
-    "                             variant as the trace writes it: VT_I2 -1, VT_I4 16, VT_UI1 3,\n"
-    "                             VT_R4 0.5, VT_R8 16.5, VT_BSTR \"5\", VT_BOOL true, VT_EMPTY, VT_NULL\n"
-    "  missing VAR                the kernel has no variable VAR (GetVariable gives null);\n"
-    "                             fvar_value/ivar_value of VAR fail\n"
-    "Answers of the method context, for run:\n"
-    "  language fr|de|kt|default  section GetLocalizedText returns\n"
-    "  select N                   next select_from_list answer (default 0)\n"
-    "  ack N                      next acknowledge result (default 0)\n"
-    "  devvalue N                 next get_dev_var_value result (default 0)\n"
-    "  local X                    value the next get_local_var_value stores into its local\n"
-    "  send R [B0 B1 ...]         next send: result R, status bytes written at positions 0, 1, ...\n"
-    "  command R                  next send_command result\n"
-    "  more R [S0 [M0 ... M4]]    next get_more_status: result, status byte 0, more bytes 0..4\n"
-    "  varid VAR N                id VARID gives for VAR (default 1, 2, ... by first request)\n"
-    "  abort-after N              the abort flag rises after the N-th builtin call\n"
-    "  abort-value N              what IsAborted returns once aborted (default 1)\n"
-    "  aborted                    the abort flag is up from the start\n"
-    "  abort-method NAME          NAME is a registered abort method from the start\n";
 
 void print(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -238,85 +177,6 @@ int catalogue() {
     return ok ? 0 : 1;
 }
 
-// A path as the file system sees it: absolute (from the current folder), '/' as '\\', with its '.'
-// and '..' folded. Made here rather than by GetFullPathName, which turns a name such as aux.txt
-// into a device.
-std::wstring resolvedPath(std::wstring path) {
-    for (wchar_t& c : path)
-        if (c == L'/') c = L'\\';
-    if (path.rfind(L"\\\\", 0) == 0) return path;  // a network or device path: as given
-    bool drive = path.size() >= 2 && path[1] == L':';
-    if (!drive || path.size() == 2 || path[2] != L'\\') {
-        std::wstring cwd(GetCurrentDirectoryW(0, nullptr), L'\0');
-        cwd.resize(GetCurrentDirectoryW(static_cast<DWORD>(cwd.size()), cwd.data()));
-        if (drive && towupper(path[0]) == towupper(cwd[0]))
-            path = cwd + L"\\" + path.substr(2);
-        else if (drive)
-            path = path.substr(0, 2) + L"\\" + path.substr(2);  // another drive's folder is not known: its root
-        else if (!path.empty() && path[0] == L'\\')
-            path = cwd.substr(0, 2) + path;
-        else
-            path = cwd + L"\\" + path;
-    }
-    std::vector<std::wstring> parts;
-    for (size_t at = 3; at <= path.size();) {
-        size_t end = path.find(L'\\', at);
-        if (end == std::wstring::npos) end = path.size();
-        std::wstring part = path.substr(at, end - at);
-        if (part == L"..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!part.empty() && part != L".") {
-            parts.push_back(part);
-        }
-        at = end + 1;
-    }
-    std::wstring out = path.substr(0, 3);
-    for (size_t i = 0; i < parts.size(); ++i) out += (i ? L"\\" : L"") + parts[i];
-    return out;
-}
-
-// Every byte of an open file; false if reading failed.
-bool readAll(FILE* f, std::string& text) {
-    char block[65536];
-    for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) text.append(block, n);
-    return !std::ferror(f);
-}
-
-// Reads a script: from a file, from standard input for "-", none for "" (the empty script). False,
-// with a message on standard error, when it cannot be read or parsed.
-bool readScript(const std::wstring& file, Script& script) {
-    if (file.empty()) return true;
-    std::string text, where = "standard input", reason;
-    if (file == L"-") {
-        _setmode(_fileno(stdin), _O_BINARY);
-        if (!readAll(stdin, text)) reason = std::strerror(errno);
-    } else {
-        std::wstring path = resolvedPath(file);
-        where = utf8(path);
-        // The \\?\ form names the file itself, whatever its name (aux.txt, nul.txt, ...).
-        std::wstring literal = path.rfind(L"\\\\", 0) == 0 ? path : L"\\\\?\\" + path;
-        DWORD attributes = GetFileAttributesW(literal.c_str());
-        FILE* f = nullptr;
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            reason = std::strerror(EISDIR);
-        else if (!(f = _wfopen(literal.c_str(), L"rb")))
-            reason = std::strerror(errno);
-        else if (!readAll(f, text))
-            reason = std::strerror(errno);
-        if (f) std::fclose(f);
-    }
-    if (!reason.empty()) {
-        std::fprintf(stderr, "ddprobe: cannot read %s: %s\n", where.c_str(), reason.c_str());
-        return false;
-    }
-    std::string error;
-    if (!parseScript(text, script, &error, Repeats::refused)) {
-        std::fprintf(stderr, "ddprobe: %s\n", error.c_str());
-        return false;
-    }
-    return true;
-}
-
 // Registers every item with the trace's text off (it stays off); the Init operations that failed.
 std::vector<std::pair<const char*, HRESULT>> registerQuietly(HostSetup& host) {
     trace().setText(false);
@@ -372,18 +232,18 @@ std::vector<RefInfo> registeredItems(const HostSetup& host) {
 }
 
 // Empty when an item of this kind and name is registered; otherwise the line that says it is not,
-// naming the closest match there is: the name in other case as this kind, the name as another kind,
-// the name in other case as another kind.
+// naming the closest match there is. Closest first: the fewest slips of spelling (letter case
+// aside), then the same kind, then the same letter case; among equals, the first registered.
 std::string notRegistered(const std::vector<RefInfo>& items, long kind, const std::wstring& name) {
     const RefInfo* closest = nullptr;
-    int closeness = 0;
+    int best = 0;
     for (const RefInfo& r : items) {
         if (r.name == name && r.kind == kind) return {};
-        bool otherCase = _wcsicmp(r.name.c_str(), name.c_str()) == 0;
-        int c = otherCase && r.kind == kind ? 3 : r.name == name ? 2 : otherCase ? 1 : 0;
-        if (c > closeness) {
+        if (!closeSpelling(name, r.name)) continue;
+        int rank = 4 * spellingDistance(name, r.name) + (r.kind == kind ? 0 : 2) + (r.name == name ? 0 : 1);
+        if (!closest || rank < best) {
             closest = &r;
-            closeness = c;
+            best = rank;
         }
     }
     std::string kindName = withArticle(kind);
@@ -592,80 +452,220 @@ int usageError(const std::string& what) {
     return 2;
 }
 
-// A command's fixed arguments, the options it takes and the words for a usage line.
+// ", did you mean 'WORD'?" for the word of `words` closest to `typed` in spelling, where one is
+// close; else nothing.
+std::string didYouMean(const std::string& typed, const std::vector<std::string>& words) {
+    const std::string* closest = nullptr;
+    int best = 0;
+    for (const std::string& w : words) {
+        int distance = spellingDistance(widen(typed), widen(w));
+        if (closeSpelling(widen(typed), widen(w)) && (!closest || distance < best)) {
+            closest = &w;
+            best = distance;
+        }
+    }
+    return closest ? ", did you mean '" + *closest + "'?" : std::string();
+}
+
+// The words of attrs' KIND, in the order of the kinds.
+std::vector<std::string> kindWords() {
+    std::vector<std::string> words;
+    for (long k = 0; std::strcmp(kindWord(k), "?") != 0; ++k) words.push_back(kindWord(k));
+    return words;
+}
+
+std::string joined(const std::vector<std::string>& words, const char* between) {
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i) text += (i ? between : "") + words[i];
+    return text;
+}
+
+// A command: its fixed arguments as the help writes them, the options it takes and what it does
+// (the help's text). The reading of the command line and the help both come from this table.
 struct CommandForm {
     const char* name;
-    size_t fixed;
-    const char* needs;  // what a call with fewer fixed arguments lacks
+    const char* arguments;
     bool script, inAbort, maxCalls, rounds;
+    const char* effect;
 };
 const CommandForm kCommands[] = {
-    {"info", 0, "", false, false, false, false},
-    {"catalogue", 0, "", false, false, false, false},
-    {"attrs", 2, "KIND and NAME", true, false, false, false},
-    {"check", 0, "", true, false, false, false},
-    {"run", 1, "METHOD", true, true, true, false},
-    {"bench", 0, "", false, false, false, true},
+    {"info", "", false, false, false, false, "every answer of KernelInformation, one per line"},
+    {"catalogue", "", false, false, false, false,
+     "the eight Init operations with their statuses, then KIND NAME for each entry of the component model's item "
+     "list, then the counts of the CommandList and the RelationList"},
+    {"attrs", "KIND NAME", true, false, false, false,
+     "the host calls of one Compute call on a fresh attribute object of KIND for the item NAME, then "
+     "'status 0xXXXXXXXX'. KIND is"},
+    {"check", "", true, false, false, false,
+     "registers every item and computes every registered item; a line for each problem (FAIL, LEAK), then "
+     "'checked N items, P problems'; exit status 0 only if every call succeeded and the component holds no "
+     "reference afterwards"},
+    {"run", "METHOD", true, true, true, false,
+     "runs the method's body (ExecuteMethodBody) against a scripted method execution context; prints the host calls "
+     "and 'status 0xXXXXXXXX'. After N builtin calls (default 10000) the abort flag rises as if the user pressed "
+     "Abort, and the line '# abort raised after N builtin calls' says so; a body that goes on regardless (run as an "
+     "abort method, --in-abort) meets a second bound at 2N, after the line '# builtin calls fail with E_ABORT after "
+     "2N builtin calls': from there on every builtin fails with E_ABORT"},
+    {"bench", "", false, false, false, true,
+     "registers every item and computes every registered item R times (default 20), each time into a fresh "
+     "attribute object, against a host that counts its calls but writes no trace; prints 'bench: N items x R "
+     "rounds, T ms, U us/item, C host calls/item, K objects created/item' (T: the computing rounds; C: calls on "
+     "host objects, K: objects the component created, both per item computed); then reads "
+     "KernelInformation.ManufacturerName late-bound 100*R times (GetIDsOfNames, then Invoke) and prints 'bench "
+     "late-bound: N reads, U us/read'"},
 };
 
-int dispatch(const std::vector<std::wstring>& args) {
-    if (args.size() < 2) return usageError("a command is needed");
-    std::string command = utf8(args[1]);
-    if (command == "help" || command == "--help" || command == "-h") {
-        std::printf("usage: %s COMMAND [ARGS]\n", programName().c_str());
-        std::fputs(kHelp, stdout);
-        return 0;
+// The options, each with its argument and the commands that take it.
+struct OptionForm {
+    const char* name;
+    const char* argument;
+    bool CommandForm::*takes;
+};
+const OptionForm kOptions[] = {
+    {"--script", "FILE", &CommandForm::script},
+    {"--in-abort", "", &CommandForm::inAbort},
+    {"--max-calls", "N", &CommandForm::maxCalls},
+    {"--rounds", "R", &CommandForm::rounds},
+};
+
+// The words of a text written with spaces between them.
+std::vector<std::string> wordsOf(const char* text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char* c = text;; ++c) {
+        if (*c && *c != ' ') {
+            word += *c;
+        } else {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+            if (!*c) return words;
+        }
     }
+}
+
+// A command's form as the help writes it: attrs KIND NAME [--script FILE].
+std::string synopsis(const CommandForm& form) {
+    std::string text = form.name;
+    if (*form.arguments) text += std::string(" ") + form.arguments;
+    for (const OptionForm& o : kOptions)
+        if (form.*o.takes) text += std::string(" [") + o.name + (*o.argument ? std::string(" ") + o.argument : "") + "]";
+    return text;
+}
+
+void printHelp() {
+    std::string help = "usage: " + programName() + " COMMAND [ARGS]\n\ncommands:\n";
+    for (const CommandForm& form : kCommands) {
+        std::string effect = form.effect;
+        if (std::strstr(form.arguments, "KIND")) effect += ' ' + joined(kindWords(), ", ");
+        help += helpEntry(synopsis(form), effect);
+    }
+    help += helpEntry("help", "this text (also --help, -h); needs no component");
+    help += '\n';
+    help += helpParagraph(
+        "Before any command but help, ddprobe checks in the registry that both classes of the component "
+        "(KernelInformation, DDDataModel) are registered to the " ZRK_COMPONENT_FILE " in its own folder.");
+    help += '\n';
+    help += helpParagraph(
+        "Exit status: 0 every call succeeded; 1 the component failed a call, still holds a reference afterwards or "
+        "cannot be created; 2 a usage error, or a script that cannot be read, is larger than 1 MiB or is refused "
+        "(nothing runs); 3 attrs or run named an item that is not registered with the host as that kind (the "
+        "component's answer is printed all the same, and a line on standard error names a close match if there is "
+        "one); 4 the component's classes are not registered, or registered to another file than the " ZRK_COMPONENT_FILE
+        " beside ddprobe (a line on standard error says which; nothing runs, and scripts/run registers the component "
+        "and runs ddprobe again once).");
+    help += '\n';
+    help += helpParagraph(
+        "Lines of the trace: 'new CLASS -> #K' for an object the component creates, and "
+        "'#K INTERFACE.OPERATION(ARGS) -> RESULT' for a call (' -> RESULT' where the operation has one); objects are "
+        "numbered by first appearance. Lines are printed as the calls happen.");
+    help += '\n';
+    help += helpParagraph(
+        "Script of attrs, check and run: --script FILE reads FILE, relative to the current folder (scripts/run: its "
+        "caller's), or standard input for -, at most 1 MiB (1048576 bytes); a larger script is refused. Messages "
+        "name the script by ZRK_PROBE_SCRIPT_NAME where that is set, else by FILE (standard input for -).");
+    help += scriptHelp();
+    std::fwrite(help.data(), 1, help.size(), stdout);
+}
+
+// A call as the command line gives it.
+struct Call {
     const CommandForm* form = nullptr;
-    for (const CommandForm& f : kCommands)
-        if (command == f.name) form = &f;
-    if (!form) return usageError("unknown command '" + command + "'");
-    for (size_t i = 2; i < args.size() && i < 2 + form->fixed; ++i)
-        if (args[i].rfind(L"--", 0) == 0) return usageError(command + " needs " + form->needs + " before its options");
-    if (args.size() < 2 + form->fixed) return usageError(command + " needs " + form->needs);
+    std::vector<std::wstring> arguments;  // the command's fixed arguments
+    long kind = KIND_METHOD;              // attrs' KIND
     std::wstring scriptFile;
     bool inAbort = false;
     int maxCalls = 10000, rounds = 20;
+};
+
+// Reads the command line into `call`; the exit status where that is all there is to do: the help
+// (0), a usage error (2).
+std::optional<int> readCall(const std::vector<std::wstring>& args, Call& call) {
+    if (args.size() < 2) return usageError("a command is needed");
+    std::string command = utf8(args[1]);
+    if (command == "help" || command == "--help" || command == "-h") {
+        printHelp();
+        return 0;
+    }
+    std::vector<std::string> names = {"help"};
+    for (const CommandForm& f : kCommands) {
+        names.push_back(f.name);
+        if (command == f.name) call.form = &f;
+    }
+    if (!call.form) return usageError("unknown command '" + command + "'" + didYouMean(command, names));
+    const CommandForm& form = *call.form;
+    std::vector<std::string> fixed = wordsOf(form.arguments);
+    const std::string needs = joined(fixed, " and ");
+    for (size_t i = 2; i < args.size() && i < 2 + fixed.size(); ++i)
+        if (args[i].rfind(L"--", 0) == 0) return usageError(command + " needs " + needs + " before its options");
+    if (args.size() < 2 + fixed.size()) return usageError(command + " needs " + needs);
+    call.arguments.assign(args.begin() + 2, args.begin() + 2 + fixed.size());
     // An option's count: 1 to 1000000000.
-    auto countOf = [&](size_t& i, int& out) {
+    auto countOf = [&](size_t& i, int& out) -> std::optional<int> {
         std::string option = utf8(args[i]);
         if (i + 1 >= args.size()) return usageError(option + " needs a count");
         if (!(out = count(args[++i])))
             return usageError(option + " needs a count from 1 to 1000000000, not '" + utf8(args[i]) + "'");
-        return 0;
+        return std::nullopt;
     };
-    for (size_t i = 2 + form->fixed; i < args.size(); ++i) {
-        std::string option = utf8(args[i]);
-        if (option == "--script" && form->script) {
+    for (size_t i = 2 + fixed.size(); i < args.size(); ++i) {
+        std::string word = utf8(args[i]);
+        const OptionForm* option = nullptr;
+        for (const OptionForm& o : kOptions)
+            if (word == o.name && form.*o.takes) option = &o;
+        if (!option)
+            return usageError(command + (word.rfind("-", 0) == 0 ? " has no option '" : " takes no argument '") + word +
+                              "'");
+        std::optional<int> done;
+        if (option->takes == &CommandForm::script) {
             if (i + 1 >= args.size()) return usageError("--script needs FILE (or - for standard input)");
-            scriptFile = args[++i];
-        } else if (option == "--in-abort" && form->inAbort) {
-            inAbort = true;
-        } else if (option == "--max-calls" && form->maxCalls) {
-            if (int rc = countOf(i, maxCalls)) return rc;
-        } else if (option == "--rounds" && form->rounds) {
-            if (int rc = countOf(i, rounds)) return rc;
+            call.scriptFile = args[++i];
+        } else if (option->takes == &CommandForm::inAbort) {
+            call.inAbort = true;
         } else {
-            return usageError(command + (option.rfind("-", 0) == 0 ? " has no option '" : " takes no argument '") +
-                              option + "'");
+            done = countOf(i, option->takes == &CommandForm::maxCalls ? call.maxCalls : call.rounds);
         }
+        if (done) return done;
     }
-    long kind = KIND_METHOD;
-    if (command == "attrs" && (kind = kindOfWord(utf8(args[2]))) < 0)
-        return usageError("attrs knows no KIND '" + utf8(args[2]) +
-                          "' (var, cmd, menu, editdisplay, method, array, collection, unit, refresh, writeasone)");
+    if (command == "attrs" && (call.kind = kindOfWord(utf8(call.arguments[0]))) < 0) {
+        std::string word = utf8(call.arguments[0]);
+        return usageError("attrs knows no KIND '" + word + "'" + didYouMean(word, kindWords()) + " (" +
+                          joined(kindWords(), ", ") + ")");
+    }
+    return std::nullopt;
+}
+
+int execute(const Call& call, Script script) {
+    const std::string command = call.form->name;
     if (command == "info") return info();
     if (command == "catalogue") return catalogue();
     if (command == "bench") {
-        int computed = bench(rounds);
-        int lateBound = benchLateBound(100 * rounds);
+        int computed = bench(call.rounds);
+        int lateBound = benchLateBound(100 * call.rounds);
         return computed != 0 ? computed : lateBound;
     }
-    Script script;
-    if (!readScript(scriptFile, script)) return 2;
-    if (command == "attrs") return attrs(kind, args[3], std::move(script));
+    if (command == "attrs") return attrs(call.kind, call.arguments[1], std::move(script));
     if (command == "check") return check(std::move(script));
-    return run(args[2], std::move(script), inAbort, maxCalls);
+    return run(call.arguments[0], std::move(script), call.inAbort, call.maxCalls);
 }
 
 }  // namespace
@@ -673,6 +673,16 @@ int dispatch(const std::vector<std::wstring>& args) {
 int main() {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    Call call;
+    if (std::optional<int> done = readCall(wideArgs(), call)) return *done;
+    // Whether COM will load the component beside ddprobe, before anything is read or run.
+    RegistrationCheck registration = checkRegistration();
+    if (registration.outcome != RegistrationCheck::registeredHere) {
+        std::fprintf(stderr, "ddprobe: %s\n", registration.problem.c_str());
+        return registration.outcome == RegistrationCheck::notHere ? 4 : 1;
+    }
+    Script script;
+    if (!readScript(call.scriptFile, script)) return 2;
     if (FAILED(CoInitialize(nullptr))) {
         std::fprintf(stderr, "ddprobe: CoInitialize failed\n");
         return 1;
@@ -683,7 +693,7 @@ int main() {
         CoUninitialize();
         return 1;
     }
-    int rc = dispatch(wideArgs());
+    int rc = execute(call, std::move(script));
     std::fflush(stdout);
     shutdown();
     CoUninitialize();

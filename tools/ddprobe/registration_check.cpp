@@ -1,0 +1,142 @@
+// The component's registration, read from the registry value COM reads (the InprocServer32 key of
+// each class under HKCR\CLSID) and compared with the DLL beside this program.
+
+#include "tools/ddprobe/registration_check.h"
+
+#include <windows.h>
+
+#include <iterator>
+#include <vector>
+
+#include "frame/guids.h"
+#include "recording_host/values.h"
+
+namespace {
+
+// The file name the build gives the component.
+constexpr wchar_t kComponentFile[] = L"" ZRK_COMPONENT_FILE;
+
+std::wstring programPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) return path.substr(0, n);
+        path.resize(path.size() * 2);
+    }
+}
+
+std::wstring fullPath(const std::wstring& path) {
+    DWORD n = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return path;
+    std::wstring full(n, L'\0');
+    n = GetFullPathNameW(path.c_str(), n, full.data(), nullptr);
+    full.resize(n);
+    return full;
+}
+
+// Whether two paths name one file: the same full path, letter case aside, or the same file reached
+// by two paths (a link).
+bool sameFile(const std::wstring& a, const std::wstring& b) {
+    if (CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL) return true;
+    auto identity = [](const std::wstring& path, BY_HANDLE_FILE_INFORMATION& info) {
+        HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        bool ok = GetFileInformationByHandle(h, &info);
+        CloseHandle(h);
+        return ok;
+    };
+    BY_HANDLE_FILE_INFORMATION x, y;
+    return identity(a, x) && identity(b, y) && x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
+           x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
+}
+
+std::wstring guidText(const GUID& guid) {
+    wchar_t text[40] = {};
+    StringFromGUID2(guid, text, 40);
+    return text;
+}
+
+// The file a class's InprocServer32 names (expanded); ERROR_FILE_NOT_FOUND where the class or its
+// value is missing or empty.
+LONG registeredFile(const GUID& clsid, std::wstring& file) {
+    const std::wstring key = L"CLSID\\" + guidText(clsid) + L"\\InprocServer32";
+    const DWORD flags = RRF_RT_REG_SZ;  // a REG_EXPAND_SZ value too: it reads expanded, as REG_SZ
+    for (;;) {
+        DWORD bytes = 0;
+        LONG rc = RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, flags, nullptr, nullptr, &bytes);
+        if (rc != ERROR_SUCCESS) return rc;
+        std::vector<wchar_t> value(bytes / sizeof(wchar_t) + 1);
+        bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+        rc = RegGetValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, flags, nullptr, value.data(), &bytes);
+        if (rc == ERROR_MORE_DATA) continue;  // changed in between
+        if (rc != ERROR_SUCCESS) return rc;
+        file = value.data();
+        return file.empty() ? ERROR_FILE_NOT_FOUND : ERROR_SUCCESS;
+    }
+}
+
+std::string systemMessage(LONG rc) {
+    char* text = nullptr;
+    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   static_cast<DWORD>(rc), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = text ? text : "error " + std::to_string(rc);
+    LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.'))
+        message.pop_back();
+    return message;
+}
+
+}  // namespace
+
+RegistrationCheck checkRegistration() {
+    struct Class {
+        const char* name;
+        const GUID& clsid;
+        std::wstring file;  // empty: not registered
+    };
+    Class classes[] = {{"KernelInformation", zrk::kClsidKernelInformation, {}},
+                       {"DDDataModel", zrk::kClsidDDDataModel, {}}};
+    std::wstring own = programPath();
+    std::wstring expected = own.substr(0, own.find_last_of(L"\\/") + 1) + kComponentFile;
+    for (Class& c : classes) {
+        LONG rc = registeredFile(c.clsid, c.file);
+        if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND)
+            return {RegistrationCheck::unreadable,
+                    "cannot read the registration of " + std::string(c.name) + ": " + systemMessage(rc)};
+        if (!c.file.empty()) {
+            c.file = fullPath(c.file);
+            if (sameFile(c.file, expected)) c.file = expected;
+        }
+    }
+    // One clause per state, naming the classes in it: "KernelInformation and DDDataModel are
+    // registered to A instead of B", "DDDataModel is not registered".
+    std::string problem;
+    bool namesExpected = false;
+    for (size_t i = 0; i < std::size(classes); ++i) {
+        const std::wstring& file = classes[i].file;
+        if (file == expected) continue;
+        bool said = false;
+        for (size_t j = 0; j < i; ++j) said = said || classes[j].file == file;
+        if (said) continue;
+        std::string names = classes[i].name;
+        bool several = false;
+        for (size_t j = i + 1; j < std::size(classes); ++j)
+            if (classes[j].file == file) {
+                names += std::string(" and ") + classes[j].name;
+                several = true;
+            }
+        if (!problem.empty()) problem += "; ";
+        problem += names + (several ? " are " : " is ");
+        if (file.empty()) {
+            problem += "not registered";
+        } else {
+            problem += "registered to " + hosttest::utf8(file) + " instead of " + hosttest::utf8(expected);
+            namesExpected = true;
+        }
+    }
+    if (problem.empty()) return {};
+    if (!namesExpected) problem += " (ddprobe loads " + hosttest::utf8(expected) + ")";
+    return {RegistrationCheck::notHere, problem};
+}
