@@ -54,22 +54,18 @@ constexpr RangePoint kPoints[] = {
     {kApply20, kConfirm20, 36},
 };
 
-constexpr LocalDecl kLocals[] = {
-    {L"rc", LocalKind::Long},
-    {L"varid", LocalKind::LongArray, 3},
-    {L"status", LocalKind::Text, 3},
-    {L"disp_string1", LocalKind::Text, 60},
-    {L"disp_string2", LocalKind::Text, 60},
-    {L"slen1", LocalKind::Long},
-    {L"slen2", LocalKind::Long},
-};
-constexpr int rc = localAt(kLocals, L"rc");
-constexpr int varid = localAt(kLocals, L"varid");
-constexpr int status = localAt(kLocals, L"status");
-constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
-constexpr int disp_string2 = localAt(kLocals, L"disp_string2");
-constexpr int slen1 = localAt(kLocals, L"slen1");
-constexpr int slen2 = localAt(kLocals, L"slen2");
+// The body's locals and the steps that use them.
+namespace applied_rerange {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(rc, Long);
+ZRK_LOCAL(varid, LongArray, 3);
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(disp_string1, Text, 60);
+ZRK_LOCAL(disp_string2, Text, 60);
+ZRK_LOCAL(slen1, Long);
+ZRK_LOCAL(slen2, Long);
+ZRK_LOCALS_END(kLocals);
 
 void setPoint(MethodFrame& f, const RangePoint& point) {
     f.SetLocalText(disp_string1, point.apply);
@@ -87,6 +83,7 @@ void setPoint(MethodFrame& f, const RangePoint& point) {
     f.send_command(15);
 }
 
+}  // namespace applied_rerange
 }  // namespace
 
 void MethodAttrs_applied_rerange(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
@@ -106,6 +103,7 @@ void MethodAttrs_applied_rerange(IDDKernel*, IComponentModel*, IMethodAttrs** Ob
 
 void MethodBody_applied_rerange(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                 VARIANT_BOOL* InAbort) {
+    using namespace applied_rerange;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f.Long(slen1) = 60;
         f.Long(slen2) = 60;

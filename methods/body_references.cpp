@@ -56,7 +56,7 @@ Bstr ResolveMemberName(IDDKernel* Kernel, IComponentModel* ComponentModel, const
     ComPtr<IDDItem> element;
     {
         Variant index;
-        if (site.indexLocal >= 0) {
+        if (site.indexLocal) {
             if (!localIndex) throw HostError{E_UNEXPECTED};
             index->vt = VT_BYREF | VT_I4;
             index->plVal = localIndex;

@@ -17,6 +17,7 @@
 
 #include "frame/com.h"
 #include "items/builder_references.h"
+#include "methods/body_locals.h"
 
 namespace zrk {
 
@@ -30,13 +31,13 @@ inline constexpr const wchar_t* kDeviceMethodsFile = kDeviceDescription;
 // One reference site: a constant of the description.
 struct MemberRef {
     const wchar_t* array;   // item name of the item array
-    short index;            // a constant index (VT_I2), unless indexLocal is set
+    short index;            // a constant index (VT_I2), unless indexLocal names a local
     const wchar_t* member;  // collection-member name
     const wchar_t* file;    // source location of the site
     int line;
     int elementColumn;      // where the element part of the reference stands
     int memberColumn;       // where the member part stands
-    int indexLocal = -1;    // or: position of a Long local of the body whose value is the index
+    LongLocal indexLocal{};  // or: the Long local of the body whose value is the index
 };
 
 // The three diagnostics of a site, in the form of the host's diagnostic message: the file, ":", the
@@ -45,7 +46,7 @@ enum class ReferenceFault { NotCollection, Nothing, NotVariable };
 std::wstring referenceMessage(const MemberRef& ref, ReferenceFault fault);
 
 // Resolves the reference: the variable's name as the kernel's item reference gives it, or
-// "!Nothing!". `localIndex` points at the body's index local when ref.indexLocal is set (handed to
+// "!Nothing!". `localIndex` points at the body's index local when ref.indexLocal names one (handed to
 // the kernel as VT_BYREF|VT_I4), and is ignored otherwise. A failed host call, a null result that
 // must be called into (E_POINTER) or an object without the interface it is taken through ends the
 // body (HostError).

@@ -71,26 +71,30 @@ void RunBodyStatements(const BodyArgs& args, std::span<const LocalDecl> locals,
 
 // ---- locals ----
 
-MethodFrame::Slot& MethodFrame::slot(int local, LocalKind kind) {
-    if (local < 0 || static_cast<size_t>(local) >= count_ || slots_[local].decl->kind != kind)
+// The handle's type gives the kind; its row's name ties it to this body's table, whose row at that
+// position then has that kind.
+template <LocalKind K>
+MethodFrame::Slot& MethodFrame::slot(Local<K> local) {
+    const int at = local.position;
+    if (at < 0 || static_cast<size_t>(at) >= count_ || slots_[at].decl->name != local.name)
         throw HostError{E_UNEXPECTED};
-    return slots_[local];
+    return slots_[at];
 }
 
-long& MethodFrame::Long(int local) {
-    return slot(local, LocalKind::Long).number;
+long& MethodFrame::Long(LongLocal local) {
+    return slot(local).number;
 }
 
-float& MethodFrame::Single(int local) {
-    return slot(local, LocalKind::Single).single;
+float& MethodFrame::Single(SingleLocal local) {
+    return slot(local).single;
 }
 
-LongArrayRef MethodFrame::Array(int local) {
-    return LongArrayRef(&slot(local, LocalKind::LongArray).array);
+LongArrayRef MethodFrame::Array(LongArrayLocal local) {
+    return LongArrayRef(&slot(local).array);
 }
 
-IMethodString* MethodFrame::Text(int local) {
-    return need(slot(local, LocalKind::Text).text);
+IMethodString* MethodFrame::Text(TextLocal local) {
+    return need(slot(local).text);
 }
 
 long LongArrayRef::size() const {
@@ -108,13 +112,13 @@ long& LongArrayRef::operator[](long index) const {
     return static_cast<long*>(a->pvData)[index - first];
 }
 
-Bstr MethodFrame::GetText(int textLocal) {
+Bstr MethodFrame::GetText(TextLocal textLocal) {
     Bstr text;
     check(Text(textLocal)->GetText(text.put()));
     return text;
 }
 
-unsigned char MethodFrame::GetByte(int textLocal, long index) {
+unsigned char MethodFrame::GetByte(TextLocal textLocal, long index) {
     unsigned char b = 0;
     check(Text(textLocal)->GetByte(index, &b));
     return b;
@@ -122,7 +126,7 @@ unsigned char MethodFrame::GetByte(int textLocal, long index) {
 
 // ---- frame operations ----
 
-void MethodFrame::SetLocalText(int textLocal, std::wstring_view literal) {
+void MethodFrame::SetLocalText(TextLocal textLocal, std::wstring_view literal) {
     IMethodString* local = Text(textLocal);
     Bstr multiLanguage(literal);
     Bstr text;
@@ -210,14 +214,14 @@ void MethodFrame::RunAbortMethods() {
 }
 
 Bstr MethodFrame::resolve(const MemberRef& ref) {
-    long* index = ref.indexLocal >= 0 ? &Long(ref.indexLocal) : nullptr;
+    long* index = ref.indexLocal ? &Long(ref.indexLocal) : nullptr;
     return ResolveMemberName(kernel_.get(), model_.get(), ref, index);
 }
 
 // ---- arguments ----
 
 Bstr MethodFrame::textArg(const TextArg& arg) {
-    if (arg.localPosition() >= 0) return GetText(arg.localPosition());
+    if (arg.textLocal()) return GetText(arg.textLocal());
     return Bstr(arg.literal());
 }
 
@@ -228,12 +232,12 @@ Bstr MethodFrame::varName(const VarName& var) {
 }
 
 void MethodFrame::idsArg(Ids ids, Variant& v) {
-    if (ids.array < 0) {
+    if (!ids.array) {
         Variant::setI2(v.get(), 0);
         return;
     }
     v->vt = LOCAL_LONG_ARRAY;
-    v->pparray = &slot(ids.array, LocalKind::LongArray).array;
+    v->pparray = &slot(ids.array).array;
 }
 
 // ---- builtins ----
@@ -343,7 +347,7 @@ long MethodFrame::get_dev_var_value(const TextArg& prompt, Ids ids, const VarNam
     return result;
 }
 
-long MethodFrame::get_local_var_value(const TextArg& prompt, Ids ids, int singleLocal) {
+long MethodFrame::get_local_var_value(const TextArg& prompt, Ids ids, SingleLocal singleLocal) {
     long result = 0;
     {
         float* target = &Single(singleLocal);
@@ -359,10 +363,10 @@ long MethodFrame::get_local_var_value(const TextArg& prompt, Ids ids, int single
     return result;
 }
 
-long MethodFrame::get_more_status(int statusLocal, int moreLocal) {
+long MethodFrame::get_more_status(TextLocal statusLocal, TextLocal moreLocal) {
     long result = 0;
-    Slot& status = slot(statusLocal, LocalKind::Text);
-    Slot& more = slot(moreLocal, LocalKind::Text);
+    Slot& status = slot(statusLocal);
+    Slot& more = slot(moreLocal);
     check(context_->get_more_status(status.text.GetAddressOf(), more.text.GetAddressOf(), &result));
     AbortCheck();
     return result;
@@ -409,9 +413,9 @@ long MethodFrame::select_from_list(const TextArg& prompt, Ids ids, const TextArg
     return result;
 }
 
-long MethodFrame::send(long command, int statusLocal) {
+long MethodFrame::send(long command, TextLocal statusLocal) {
     long result = 0;
-    check(context_->send(command, slot(statusLocal, LocalKind::Text).text.GetAddressOf(), &result));
+    check(context_->send(command, slot(statusLocal).text.GetAddressOf(), &result));
     AbortCheck();
     return result;
 }

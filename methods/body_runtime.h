@@ -2,17 +2,19 @@
 // The method-body frame: what every method body shares, so that a body states only its own
 // statements.
 //
-// A body is a table of its locals and a function of its statements:
+// A body is a table of its locals (methods/body_locals.h) and a function of its statements:
+//
+//   namespace return_to_normal {
+//   ZRK_LOCALS_BEGIN;
+//   ZRK_LOCAL(disp_string1, Text, 60);
+//   ZRK_LOCAL(slen1, Long);
+//   ZRK_LOCALS_END(kLocals);
+//   }  // namespace return_to_normal
 //
 //   void MethodBody_return_to_normal(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
 //                                    IDDItem** Obj, VARIANT_BOOL* InAbort) {
-//       static constexpr LocalDecl locals[] = {
-//           {L"disp_string1", LocalKind::Text, 60},
-//           {L"slen1", LocalKind::Long},
-//       };
-//       static constexpr int disp_string1 = localAt(locals, L"disp_string1");  // its position
-//       static constexpr int slen1 = localAt(locals, L"slen1");
-//       RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, locals, [](MethodFrame& f) {
+//       using namespace return_to_normal;
+//       RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
 //           f.Long(slen1) = 60;
 //           f.SetLocalText(disp_string1, kNotice);
 //           f.acknowledge(textOf(disp_string1), IDS_NONE);
@@ -60,11 +62,12 @@
 //   f.dassign(var, value);
 //
 // Writing a body:
-//   - Locals: one LocalDecl row per description local, in declaration order; each local's
-//     position is looked up in that table by its name (localAt), never counted by hand
-//     (f.Long(slen1), f.Single(tmp_av), f.Array(var_ids)[0], f.Text(status)). Accessing a local as
-//     another kind ends the body with E_UNEXPECTED; an array index out of range with
-//     DISP_E_BADINDEX.
+//   - Locals: one ZRK_LOCAL line per description local, in declaration order, in a namespace of
+//     the body's own, named after the method, that also holds the steps that use them; the body's
+//     entry opens it with `using namespace`. Each local is used through its handle, by the accessor
+//     of its kind (f.Long(slen1), f.Single(tmp_av), f.Array(var_ids)[0], f.Text(status)): another
+//     kind, a name the body does not declare and a name declared twice do not compile. An array
+//     index out of range ends the body with DISP_E_BADINDEX.
 //   - Text arguments: textOf(local) for "text of disp_string1", or a literal L"..." passed as it is.
 //     Multi-language texts go into a text local with f.SetLocalText(local, L"en|fr|...|de|...").
 //   - Ids: IDS_NONE or IDS_ARRAY(long-array local).
@@ -92,6 +95,7 @@
 #include <type_traits>
 
 #include "frame/com.h"
+#include "methods/body_locals.h"
 #include "methods/body_references.h"
 
 namespace zrk {
@@ -112,39 +116,6 @@ inline constexpr long ACTION_ABORT = 1;
 // The byte of a status text local that holds the response code of the last send.
 inline constexpr long STATUS_RESPONSE_CODE = 0;
 
-// ---- locals ----
-
-enum class LocalKind {
-    Text,       // char[n]: a host MethodString, sized once with SetSize(n); table item LOCAL_STRING
-    Long,       // int, long: 32-bit signed integer, starts at 0; table item LOCAL_LONG
-    Single,     // float: 32-bit float, starts at 0; table item LOCAL_SINGLE
-    LongArray,  // long[n]: n 32-bit signed integers, indices 0 to n-1, all 0; LOCAL_LONG_ARRAY
-};
-
-// One row of a body's table of locals, in the description's declaration order. That order drives
-// the creation of the locals, the SetSize calls and the entries of every LocalsTable. The key of a
-// local in the LocalsTable is its name.
-struct LocalDecl {
-    const wchar_t* name;
-    LocalKind kind;
-    long size = 0;  // characters of a Text local, elements of a LongArray local; unused otherwise
-};
-
-// The position of the local `name` in a body's table of locals, for the named positions that the
-// body's statements use:
-//   constexpr int slen1 = localAt(kLocals, L"slen1");
-// A name that the table does not hold, or holds twice, does not compile.
-consteval int localAt(std::span<const LocalDecl> locals, std::wstring_view name) {
-    int position = -1;
-    for (size_t i = 0; i < locals.size(); ++i) {
-        if (name != locals[i].name) continue;
-        if (position >= 0) throw "this local is declared twice in the table";
-        position = static_cast<int>(i);
-    }
-    if (position < 0) throw "the table declares no local of this name";
-    return position;
-}
-
 // ---- arguments of builtins ----
 
 // A text argument (prompt, option list): the text of a text local, read with GetText right before
@@ -153,31 +124,31 @@ class TextArg {
 public:
     TextArg(const wchar_t* literal) : literal_(literal) {}
     TextArg(std::wstring_view literal) : literal_(literal) {}
-    static TextArg local(int position) {
+    static TextArg local(TextLocal local) {
         TextArg t{std::wstring_view()};
-        t.local_ = position;
+        t.local_ = local;
         return t;
     }
-    int localPosition() const { return local_; }
+    TextLocal textLocal() const { return local_; }  // none for a literal
     std::wstring_view literal() const { return literal_; }
 
 private:
-    int local_ = -1;
+    TextLocal local_;
     std::wstring_view literal_;
 };
-// "text of disp_string1": the text local at this position of the table.
-inline TextArg textOf(int local) {
+// "text of disp_string1": the text of that text local.
+inline TextArg textOf(TextLocal local) {
     return TextArg::local(local);
 }
 
 // The ids argument of the prompting builtins: IDS_NONE (a VT_I2 variant holding 0, made for the
 // call) or IDS_ARRAY(local) (a by-reference variant 0x6003 referring to a long-array local).
 struct Ids {
-    int array = -1;
+    LongArrayLocal array{};  // none for IDS_NONE
 };
 inline constexpr Ids IDS_NONE{};
-constexpr Ids IDS_ARRAY(int longArrayLocal) {
-    return Ids{longArrayLocal};
+constexpr Ids IDS_ARRAY(LongArrayLocal local) {
+    return Ids{local};
 }
 
 // The variable-name argument of a builtin: a variable named directly (a literal), a name already
@@ -228,16 +199,17 @@ public:
     MethodFrame(const MethodFrame&) = delete;
     MethodFrame& operator=(const MethodFrame&) = delete;
 
-    // -- locals, by their position in the table (a wrong kind is a programming fault: E_UNEXPECTED)
-    long& Long(int local);
-    float& Single(int local);
-    LongArrayRef Array(int local);
-    IMethodString* Text(int local);
+    // -- locals, by their handles (a handle of another body's table is a programming fault:
+    // E_UNEXPECTED)
+    long& Long(LongLocal local);
+    float& Single(SingleLocal local);
+    LongArrayRef Array(LongArrayLocal local);
+    IMethodString* Text(TextLocal local);
 
     // -- frame operations
     // Puts the current-language text of a multi-language literal into a text local:
     // GetLocalizedText(literal), then SetText on the local.
-    void SetLocalText(int textLocal, std::wstring_view literal);
+    void SetLocalText(TextLocal textLocal, std::wstring_view literal);
     // Builds a new LocalsTable (every local in table order, each as it is now) and hands it over
     // with SetLocalVariables; the previous table is released. The prompting builtins call it.
     void PublishLocals();
@@ -259,8 +231,8 @@ public:
     Bstr resolve(const MemberRef& ref);
 
     // -- text locals without frame steps
-    Bstr GetText(int textLocal);
-    unsigned char GetByte(int textLocal, long index);
+    Bstr GetText(TextLocal textLocal);
+    unsigned char GetByte(TextLocal textLocal, long index);
 
     // -- builtins. Values are returned after the abort check (where there is one).
     void _set_comm_status(unsigned char mask, long action);
@@ -279,8 +251,8 @@ public:
     double fvar_value(const VarName& var);
     long get_dev_var_value(const TextArg& prompt, Ids ids, const VarName& var);
     // singleLocal: the float local that the host fills, passed as LOCAL_SINGLE.
-    long get_local_var_value(const TextArg& prompt, Ids ids, int singleLocal);
-    long get_more_status(int statusLocal, int moreLocal);
+    long get_local_var_value(const TextArg& prompt, Ids ids, SingleLocal singleLocal);
+    long get_more_status(TextLocal statusLocal, TextLocal moreLocal);
     // The value is a Long converted to the context's Integer (DISP_E_OVERFLOW outside -32768 to
     // 32767), after the resolution of var.
     VARIANT_BOOL iassign(const VarName& var, long value);
@@ -288,7 +260,7 @@ public:
     void process_abort();
     VARIANT_BOOL remove_abort_method(std::wstring_view method);
     long select_from_list(const TextArg& prompt, Ids ids, const TextArg& options);
-    long send(long command, int statusLocal);
+    long send(long command, TextLocal statusLocal);
     long send_command(long command);
     short VARID(const VarName& var);
 
@@ -304,7 +276,8 @@ private:
     // Thrown by AbortCheck to end the body; caught only where the body was entered.
     struct BodyEnded {};
 
-    Slot& slot(int local, LocalKind kind);
+    template <LocalKind K>
+    Slot& slot(Local<K> local);
     Bstr textArg(const TextArg& arg);
     Bstr varName(const VarName& var);
     // Builds the ids argument into `v` (the caller's holder, cleared after the call).

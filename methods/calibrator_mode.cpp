@@ -17,10 +17,14 @@ void IgnoreEverything(MethodFrame& f) {
     f._set_no_device(ACTION_IGNORE);
 }
 
-constexpr LocalDecl kTurnOffLocals[] = {
-    {L"cal_mode_choice", LocalKind::Long},
-};
-constexpr int cal_mode_choice = localAt(kTurnOffLocals, L"cal_mode_choice");
+// The locals of AM_turn_off_calibrator_mode.
+namespace AM_turn_off_calibrator_mode {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(cal_mode_choice, Long);
+ZRK_LOCALS_END(kLocals);
+
+}  // namespace AM_turn_off_calibrator_mode
 
 }  // namespace
 
@@ -49,7 +53,8 @@ void MethodAttrs_AM_turn_off_calibrator_mode(IDDKernel*, IComponentModel*, IMeth
 
 void MethodBody_AM_turn_off_calibrator_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                             IDDItem** Obj, VARIANT_BOOL* InAbort) {
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kTurnOffLocals, [](MethodFrame& f) {
+    using namespace AM_turn_off_calibrator_mode;
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         IgnoreEverything(f);
         f.Long(cal_mode_choice) = f.select_from_list(
             L"Exiting Sensor Trim:  Should Active Calibrator be Disabled?", IDS_NONE, L"Disable Calibrator;Leave It On");

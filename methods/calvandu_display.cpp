@@ -19,19 +19,21 @@ constexpr const wchar_t* kInactive =
     L"CalVanDu:  Inactive\r\n\r\n R0   =%[8.3f]{R0}\r\n Alpha=%[12.6e]{alpha}\r\n Delta=%[9.6f]{delta}\r\n"
     L" Beta =%[9.6f]{beta}";
 
-constexpr LocalDecl kLocals[] = {
-    {L"R0", LocalKind::Single},     {L"alpha", LocalKind::Single}, {L"delta", LocalKind::Single},
-    {L"beta", LocalKind::Single},   {L"A", LocalKind::Single},     {L"B", LocalKind::Single},
-    {L"C", LocalKind::Single},      {L"v_ids", LocalKind::LongArray, 4},
-};
-constexpr int R0 = localAt(kLocals, L"R0");
-constexpr int alpha = localAt(kLocals, L"alpha");
-constexpr int delta = localAt(kLocals, L"delta");
-constexpr int beta = localAt(kLocals, L"beta");
-constexpr int A = localAt(kLocals, L"A");
-constexpr int B = localAt(kLocals, L"B");
-constexpr int C = localAt(kLocals, L"C");
-constexpr int v_ids = localAt(kLocals, L"v_ids");
+// The body's locals.
+namespace METHOD_sensor_1_calvandu_disp {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(R0, Single);
+ZRK_LOCAL(alpha, Single);
+ZRK_LOCAL(delta, Single);
+ZRK_LOCAL(beta, Single);
+ZRK_LOCAL(A, Single);
+ZRK_LOCAL(B, Single);
+ZRK_LOCAL(C, Single);
+ZRK_LOCAL(v_ids, LongArray, 4);
+ZRK_LOCALS_END(kLocals);
+
+}  // namespace METHOD_sensor_1_calvandu_disp
 
 constexpr const wchar_t* kArray = L"sensor_variables";
 constexpr const wchar_t* kFile = kDeviceMethodsFile;
@@ -57,6 +59,7 @@ void MethodAttrs_METHOD_sensor_1_calvandu_disp(IDDKernel*, IComponentModel*, IMe
 
 void MethodBody_METHOD_sensor_1_calvandu_disp(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                               IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    using namespace METHOD_sensor_1_calvandu_disp;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f.Single(R0) = toSingle(f.fvar_value(kCoeff0));
         f.Single(A) = toSingle(f.fvar_value(kCoeff1));

@@ -33,7 +33,7 @@ inline constexpr const wchar_t* kLastErrorAbort =
 
 // The end after a refused command: kLastErrorAbort put into the text local and shown for 2 seconds,
 // then the abort request. When the abort check does not end the body, the caller goes on.
-inline void AbortAfterError(MethodFrame& f, int textLocal) {
+inline void AbortAfterError(MethodFrame& f, TextLocal textLocal) {
     f.SetLocalText(textLocal, kLastErrorAbort);
     f.delay(2, textOf(textLocal), IDS_NONE);
     f.process_abort();

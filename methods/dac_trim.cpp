@@ -31,22 +31,18 @@ constexpr TrimPoint kPoint20{kSetting20mA, 20.0f, 46, false, analogOutputAt(191,
                              analogOutputAt(205, 71, 77)};
 constexpr MemberRef kIdAt = analogOutputAt(165, 69, 75);
 
-constexpr LocalDecl kLocals[] = {
-    {L"retry", LocalKind::Long},
-    {L"status", LocalKind::Text, 3},
-    {L"var_ids", LocalKind::LongArray, 2},
-    {L"disp_string1", LocalKind::Text, 60},
-    {L"disp_string2", LocalKind::Text, 60},
-    {L"slen1", LocalKind::Long},
-    {L"slen2", LocalKind::Long},
-};
-constexpr int retry = localAt(kLocals, L"retry");
-constexpr int status = localAt(kLocals, L"status");
-constexpr int var_ids = localAt(kLocals, L"var_ids");
-constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
-constexpr int disp_string2 = localAt(kLocals, L"disp_string2");
-constexpr int slen1 = localAt(kLocals, L"slen1");
-constexpr int slen2 = localAt(kLocals, L"slen2");
+// The body's locals and the steps that use them.
+namespace dac_trim {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(retry, Long);
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(var_ids, LongArray, 2);
+ZRK_LOCAL(disp_string1, Text, 60);
+ZRK_LOCAL(disp_string2, Text, 60);
+ZRK_LOCAL(slen1, Long);
+ZRK_LOCAL(slen2, Long);
+ZRK_LOCALS_END(kLocals);
 
 unsigned char responseCode(MethodFrame& f) {
     return f.GetByte(status, STATUS_RESPONSE_CODE);
@@ -88,6 +84,7 @@ void trim(MethodFrame& f, const TrimPoint& point) {
     } while (f.Long(retry) != 0);
 }
 
+}  // namespace dac_trim
 }  // namespace
 
 void MethodAttrs_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
@@ -107,6 +104,7 @@ void MethodAttrs_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
 
 void MethodBody_dac_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                          VARIANT_BOOL* InAbort) {
+    using namespace dac_trim;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f.Long(slen1) = 60;
         f.Long(slen2) = 60;

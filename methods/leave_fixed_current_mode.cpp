@@ -22,16 +22,17 @@ constexpr MemberRef kAnalogOutput = analogOutputAt(435, 63, 69);
 // with E_ABORT, so the host learns that the output was not released.
 constexpr int kMaxPasses = 100;
 
-constexpr LocalDecl kLocals[] = {
-    {L"status", LocalKind::Text, 3},
-    {L"var_id", LocalKind::LongArray, 1},
-    {L"disp_string1", LocalKind::Text, 60},
-    {L"slen1", LocalKind::Long},
-};
-constexpr int status = localAt(kLocals, L"status");
-constexpr int var_id = localAt(kLocals, L"var_id");
-constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
-constexpr int slen1 = localAt(kLocals, L"slen1");
+// The body's locals.
+namespace leave_fixed_current_mode {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(var_id, LongArray, 1);
+ZRK_LOCAL(disp_string1, Text, 60);
+ZRK_LOCAL(slen1, Long);
+ZRK_LOCALS_END(kLocals);
+
+}  // namespace leave_fixed_current_mode
 
 }  // namespace
 
@@ -55,6 +56,7 @@ void MethodAttrs_leave_fixed_current_mode(IDDKernel*, IComponentModel*, IMethodA
 
 void MethodBody_leave_fixed_current_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                          IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    using namespace leave_fixed_current_mode;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         auto code = [&] { return f.GetByte(status, STATUS_RESPONSE_CODE); };
         f.Long(slen1) = 60;

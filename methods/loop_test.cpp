@@ -32,24 +32,21 @@ constexpr MemberRef kFix20At = analogOutputAt(68, 79, 85);
 constexpr MemberRef kOtherAt = analogOutputAt(73, 103, 109);
 constexpr MemberRef kIdAt = analogOutputAt(107, 84, 90);
 
-constexpr LocalDecl kLocals[] = {
-    {L"status", LocalKind::Text, 3},
-    {L"choice", LocalKind::Long},
-    {L"var_id", LocalKind::LongArray, 1},
-    {L"use_abort_method", LocalKind::Long},
-    {L"disp_string1", LocalKind::Text, 60},
-    {L"disp_string2", LocalKind::Text, 60},
-    {L"slen1", LocalKind::Long},
-    {L"slen2", LocalKind::Long},
-};
-constexpr int status = localAt(kLocals, L"status");
-constexpr int choice = localAt(kLocals, L"choice");
-constexpr int var_id = localAt(kLocals, L"var_id");
-constexpr int use_abort_method = localAt(kLocals, L"use_abort_method");
-constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
-constexpr int disp_string2 = localAt(kLocals, L"disp_string2");
-constexpr int slen1 = localAt(kLocals, L"slen1");
-constexpr int slen2 = localAt(kLocals, L"slen2");
+// The body's locals.
+namespace loop_test {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(choice, Long);
+ZRK_LOCAL(var_id, LongArray, 1);
+ZRK_LOCAL(use_abort_method, Long);
+ZRK_LOCAL(disp_string1, Text, 60);
+ZRK_LOCAL(disp_string2, Text, 60);
+ZRK_LOCAL(slen1, Long);
+ZRK_LOCAL(slen2, Long);
+ZRK_LOCALS_END(kLocals);
+
+}  // namespace loop_test
 
 }  // namespace
 
@@ -68,6 +65,7 @@ void MethodAttrs_loop_test(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
 
 void MethodBody_loop_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                           VARIANT_BOOL* InAbort) {
+    using namespace loop_test;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         auto code = [&] { return f.GetByte(status, STATUS_RESPONSE_CODE); };
         f.Long(slen1) = 60;

@@ -8,12 +8,15 @@
 namespace zrk {
 namespace {
 
-constexpr LocalDecl kLocals[] = {
-    {L"disp_string1", LocalKind::Text, 60},
-    {L"slen1", LocalKind::Long},
-};
-constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
-constexpr int slen1 = localAt(kLocals, L"slen1");
+// The body's locals.
+namespace return_to_normal {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(disp_string1, Text, 60);
+ZRK_LOCAL(slen1, Long);
+ZRK_LOCALS_END(kLocals);
+
+}  // namespace return_to_normal
 
 }  // namespace
 
@@ -29,6 +32,7 @@ void MethodAttrs_return_to_normal(IDDKernel*, IComponentModel*, IMethodAttrs** O
 
 void MethodBody_return_to_normal(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                  VARIANT_BOOL* InAbort) {
+    using namespace return_to_normal;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f.Long(slen1) = 60;
         f.SetLocalText(disp_string1, kLoopMayReturnNote);

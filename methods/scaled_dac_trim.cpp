@@ -43,32 +43,26 @@ constexpr const wchar_t* kConfirmHigh =
     L"|de|Skalierter Ausg: %{high} gleich Ablesegerät?"
     L"|kt|suke-ru syuturyoku: %{.b.high}.e.ha debaisuno yomitorito onazidesuka?";
 
-constexpr LocalDecl kLocals[] = {
-    {L"retry", LocalKind::Long},
-    {L"status", LocalKind::Text, 3},
-    {L"low", LocalKind::Single},
-    {L"high", LocalKind::Single},
-    {L"tmp_av", LocalKind::Single},
-    {L"disp_string1", LocalKind::Text, 60},
-    {L"disp_string2", LocalKind::Text, 60},
-    {L"slen1", LocalKind::Long},
-    {L"slen2", LocalKind::Long},
-};
-constexpr int retry = localAt(kLocals, L"retry");
-constexpr int status = localAt(kLocals, L"status");
-constexpr int low = localAt(kLocals, L"low");
-constexpr int high = localAt(kLocals, L"high");
-constexpr int tmp_av = localAt(kLocals, L"tmp_av");
-constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
-constexpr int disp_string2 = localAt(kLocals, L"disp_string2");
-constexpr int slen1 = localAt(kLocals, L"slen1");
-constexpr int slen2 = localAt(kLocals, L"slen2");
+// The body's locals and the steps that use them.
+namespace scaled_dac_trim {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(retry, Long);
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(low, Single);
+ZRK_LOCAL(high, Single);
+ZRK_LOCAL(tmp_av, Single);
+ZRK_LOCAL(disp_string1, Text, 60);
+ZRK_LOCAL(disp_string2, Text, 60);
+ZRK_LOCAL(slen1, Long);
+ZRK_LOCAL(slen2, Long);
+ZRK_LOCALS_END(kLocals);
 
 // The two end points.
 struct EndPoint {
     float value;          // the fixed current written before command 40
     MemberRef fixAt;      // its dassign
-    int start;            // the local that presets each reading: low or high
+    SingleLocal start;    // the local that presets each reading: low or high
     MemberRef trimAt;     // dassign of the converted reading
     long trimCommand;     // 45 or 46
     const wchar_t* confirm;
@@ -130,6 +124,7 @@ void trim(MethodFrame& f, const EndPoint& point) {
     } while (f.Long(retry) != 0);
 }
 
+}  // namespace scaled_dac_trim
 }  // namespace
 
 void MethodAttrs_scaled_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
@@ -149,6 +144,7 @@ void MethodAttrs_scaled_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Ob
 
 void MethodBody_scaled_dac_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                 VARIANT_BOOL* InAbort) {
+    using namespace scaled_dac_trim;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f.Long(slen1) = 60;
         f.Long(slen2) = 60;

@@ -36,16 +36,19 @@ constexpr DeviceTest kMasterReset{
     L"Device may be stuck in master reset.", L"Master Reset OK", true,
 };
 
-constexpr LocalDecl kLocals[] = {
-    {L"status", LocalKind::Text, 3},
-    {L"xmtr_status", LocalKind::Text, 25},
-    {L"number_of_tries", LocalKind::Long},
-};
-constexpr int status = localAt(kLocals, L"status");
-constexpr int xmtr_status = localAt(kLocals, L"xmtr_status");
-constexpr int number_of_tries = localAt(kLocals, L"number_of_tries");
+// The locals of the routine that both bodies run.
+namespace device_test {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(xmtr_status, Text, 25);
+ZRK_LOCAL(number_of_tries, Long);
+ZRK_LOCALS_END(kLocals);
+
+}  // namespace device_test
 
 void RunDeviceTest(const BodyArgs& args, const DeviceTest& v) {
+    using namespace device_test;
     RunBody(args, kLocals, [&v](MethodFrame& f) {
         f.acknowledge(kManualLoopWarning, IDS_NONE);
         f.add_abort_method(v.abortMethod);

@@ -22,31 +22,6 @@ namespace {
 
 constexpr long kMaxUnpromptedSends = 100;
 
-constexpr LocalDecl kLocals[] = {
-    {L"status", LocalKind::Text, 3},
-    {L"R0", LocalKind::Single},
-    {L"alpha", LocalKind::Single},
-    {L"delta", LocalKind::Single},
-    {L"beta", LocalKind::Single},
-    {L"A", LocalKind::Single},
-    {L"B", LocalKind::Single},
-    {L"C", LocalKind::Single},
-    {L"v_id", LocalKind::LongArray, 2},
-    {L"v_ids", LocalKind::LongArray, 4},
-    {L"done", LocalKind::Long},
-};
-constexpr int status = localAt(kLocals, L"status");
-constexpr int R0 = localAt(kLocals, L"R0");
-constexpr int alpha = localAt(kLocals, L"alpha");
-constexpr int delta = localAt(kLocals, L"delta");
-constexpr int beta = localAt(kLocals, L"beta");
-constexpr int A = localAt(kLocals, L"A");
-constexpr int B = localAt(kLocals, L"B");
-constexpr int C = localAt(kLocals, L"C");
-constexpr int v_id = localAt(kLocals, L"v_id");
-constexpr int v_ids = localAt(kLocals, L"v_ids");
-constexpr int done = localAt(kLocals, L"done");
-
 // Sensor types and connections.
 constexpr short kTypeCalVanDusen = 8;
 constexpr short kTypeNotUsed = 250;
@@ -121,6 +96,23 @@ constexpr MemberRef kConnCorrected = ref(L"SENSOR_CONN", 4497, 79, 85);
 constexpr MemberRef kCalibCleanUp = ref(L"SENSOR_CALIB", 4546, 31, 37);
 // abort method
 constexpr MemberRef kCalibAbort = ref(L"SENSOR_CALIB", 4282, 33, 38);
+
+// The locals of METHOD_sensor_1_type_conn and the steps that use them.
+namespace METHOD_sensor_1_type_conn {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(R0, Single);
+ZRK_LOCAL(alpha, Single);
+ZRK_LOCAL(delta, Single);
+ZRK_LOCAL(beta, Single);
+ZRK_LOCAL(A, Single);
+ZRK_LOCAL(B, Single);
+ZRK_LOCAL(C, Single);
+ZRK_LOCAL(v_id, LongArray, 2);
+ZRK_LOCAL(v_ids, LongArray, 4);
+ZRK_LOCAL(done, Long);
+ZRK_LOCALS_END(kLocals);
 
 // Entry checks and the sensor type. True when the connection is to be settled next (a type other
 // than "Not used"); false when the coefficient entry follows directly.
@@ -274,6 +266,7 @@ void ConfigurationSend(MethodFrame& f) {
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
 
+}  // namespace METHOD_sensor_1_type_conn
 }  // namespace
 
 void MethodAttrs_METHOD_sensor_1_type_conn(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
@@ -287,6 +280,7 @@ void MethodAttrs_METHOD_sensor_1_type_conn(IDDKernel*, IComponentModel*, IMethod
 
 void MethodBody_METHOD_sensor_1_type_conn(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                           IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    using namespace METHOD_sensor_1_type_conn;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         if (EntryAndSensorType(f)) SensorConnection(f);
         CoefficientEntry(f);

@@ -12,42 +12,28 @@
 namespace zrk {
 namespace {
 
-constexpr LocalDecl kLocals[] = {
-    {L"trimSnsrIndx", LocalKind::Long},
-    {L"otherSnsrIndx", LocalKind::Long},
-    {L"trimSnsrNum", LocalKind::Long},
-    {L"otherSnsrNum", LocalKind::Long},
-    {L"dev_var", LocalKind::Long},
-    {L"orig_ACM", LocalKind::Long},
-    {L"i", LocalKind::Long},
-    {L"trim_bits", LocalKind::Long},
-    {L"pv", LocalKind::Single},
-    {L"v_id", LocalKind::LongArray, 3},
-    {L"ids", LocalKind::LongArray, 2},
-    {L"two", LocalKind::LongArray, 1},
-    {L"two_result", LocalKind::Long},
-    {L"cal_mode_choice", LocalKind::Long},
-    {L"status", LocalKind::Text, 3},
-    {L"xmtr_status", LocalKind::Text, 25},
-    {L"status_string", LocalKind::Text, 40},
-};
-constexpr int trimSnsrIndx = localAt(kLocals, L"trimSnsrIndx");
-constexpr int otherSnsrIndx = localAt(kLocals, L"otherSnsrIndx");
-constexpr int trimSnsrNum = localAt(kLocals, L"trimSnsrNum");
-constexpr int otherSnsrNum = localAt(kLocals, L"otherSnsrNum");
-constexpr int dev_var = localAt(kLocals, L"dev_var");
-constexpr int orig_ACM = localAt(kLocals, L"orig_ACM");
-constexpr int i = localAt(kLocals, L"i");
-constexpr int trim_bits = localAt(kLocals, L"trim_bits");
-constexpr int pv = localAt(kLocals, L"pv");
-constexpr int v_id = localAt(kLocals, L"v_id");
-constexpr int ids = localAt(kLocals, L"ids");
-constexpr int two = localAt(kLocals, L"two");
-constexpr int two_result = localAt(kLocals, L"two_result");
-constexpr int cal_mode_choice = localAt(kLocals, L"cal_mode_choice");
-constexpr int status = localAt(kLocals, L"status");
-constexpr int xmtr_status = localAt(kLocals, L"xmtr_status");
-constexpr int status_string = localAt(kLocals, L"status_string");
+// The body's locals and the steps that use them.
+namespace METHOD_sensor_1_input_trim {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(trimSnsrIndx, Long);
+ZRK_LOCAL(otherSnsrIndx, Long);
+ZRK_LOCAL(trimSnsrNum, Long);
+ZRK_LOCAL(otherSnsrNum, Long);
+ZRK_LOCAL(dev_var, Long);
+ZRK_LOCAL(orig_ACM, Long);
+ZRK_LOCAL(i, Long);
+ZRK_LOCAL(trim_bits, Long);
+ZRK_LOCAL(pv, Single);
+ZRK_LOCAL(v_id, LongArray, 3);
+ZRK_LOCAL(ids, LongArray, 2);
+ZRK_LOCAL(two, LongArray, 1);
+ZRK_LOCAL(two_result, Long);
+ZRK_LOCAL(cal_mode_choice, Long);
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(xmtr_status, Text, 25);
+ZRK_LOCAL(status_string, Text, 40);
+ZRK_LOCALS_END(kLocals);
 
 // Member references of the body: sensor_variables[trimSnsrIndx].X and transmitter_variables[dev_var].X.
 constexpr MemberRef sensorRef(const wchar_t* member, int line, int elementColumn, int memberColumn) {
@@ -270,6 +256,7 @@ void CleanUp(MethodFrame& f) {
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
 
+}  // namespace METHOD_sensor_1_input_trim
 }  // namespace
 
 void MethodAttrs_METHOD_sensor_1_input_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
@@ -281,6 +268,7 @@ void MethodAttrs_METHOD_sensor_1_input_trim(IDDKernel*, IComponentModel*, IMetho
 
 void MethodBody_METHOD_sensor_1_input_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                            IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    using namespace METHOD_sensor_1_input_trim;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         CheckPreconditions(f);
         SetUp(f);

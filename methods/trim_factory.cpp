@@ -23,15 +23,28 @@ constexpr unsigned char kAccepted = 0;
 constexpr const wchar_t* kReverted = L"Trim location has reverted to factory trim mode.";
 constexpr const wchar_t* kReverting = L"Trim mode reverting to Factory Trim...";
 
-constexpr LocalDecl kLocals[] = {
-    {L"status", LocalKind::Text, 3},
-};
-constexpr int status = localAt(kLocals, L"status");
+// The local of each body: the status of command 145.
+namespace METHOD_sensor_1_trim_factory {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCALS_END(kLocals);
+
+}  // namespace METHOD_sensor_1_trim_factory
+
+namespace AM_snsr_1_trim {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCALS_END(kLocals);
+
+}  // namespace AM_snsr_1_trim
 
 constexpr MemberRef kCalibFactory{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4187, 32, 38};
 constexpr MemberRef kCalibAbort{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4230, 31, 36};
 
-unsigned char code(MethodFrame& f) {
+// The response code of the last send.
+unsigned char code(MethodFrame& f, TextLocal status) {
     return f.GetByte(status, STATUS_RESPONSE_CODE);
 }
 
@@ -48,6 +61,7 @@ void MethodAttrs_METHOD_sensor_1_trim_factory(IDDKernel*, IComponentModel*, IMet
 
 void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                              IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    using namespace METHOD_sensor_1_trim_factory;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f._set_comm_status(MASK_ALL, ACTION_IGNORE);
         f._set_device_status(MASK_ALL, ACTION_IGNORE);
@@ -60,13 +74,13 @@ void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel*
         do {
             f.send(kWriteCalibrationMode, status);
             ++sends;
-            if (code(f) == kAccepted) break;
-            if (code(f) != BUSY || sends == kMaxSends) {
-                f.display_response_status(kWriteCalibrationMode, code(f));
+            if (code(f, status) == kAccepted) break;
+            if (code(f, status) != BUSY || sends == kMaxSends) {
+                f.display_response_status(kWriteCalibrationMode, code(f, status));
                 f.process_abort();
             }
-            if (sends == kMaxSends && code(f) != kAccepted) throw HostError{E_ABORT};
-        } while (code(f) != kAccepted);
+            if (sends == kMaxSends && code(f, status) != kAccepted) throw HostError{E_ABORT};
+        } while (code(f, status) != kAccepted);
         f.delay(3, kReverted, IDS_NONE);
         f.remove_abort_method(L"auto_loop_msg");
         f.acknowledge(kReturnLoopWarning, IDS_NONE);
@@ -84,6 +98,7 @@ void MethodAttrs_AM_snsr_1_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj
 
 void MethodBody_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                VARIANT_BOOL* InAbort) {
+    using namespace AM_snsr_1_trim;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f.iassign(L"sensor_number_variable_code", 0);
         f.iassign(kCalibAbort, 0);
@@ -94,9 +109,9 @@ void MethodBody_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentMode
             f.send(kWriteCalibrationMode, status);
             ++sends;
             f.delay(3, kReverting, IDS_NONE);
-        } while (code(f) == BUSY && sends < kMaxSends);
-        if (code(f) == kAccepted) return;
-        f.display_response_status(kWriteCalibrationMode, code(f));
+        } while (code(f, status) == BUSY && sends < kMaxSends);
+        if (code(f, status) == kAccepted) return;
+        f.display_response_status(kWriteCalibrationMode, code(f, status));
     });
 }
 

@@ -20,16 +20,19 @@ constexpr long kTerminalTemperature = 1;
 constexpr long kSensor1 = 2;
 constexpr long kNoVariable = 250;
 
-constexpr LocalDecl kLocals[] = {
-    {L"v_id", LocalKind::LongArray, 4}, {L"usrInput", LocalKind::Long},     {L"inputOffset", LocalKind::Long},
-    {L"notUsedIndex", LocalKind::Long}, {L"i", LocalKind::Long},            {L"status", LocalKind::Text, 3},
-};
-constexpr int v_id = localAt(kLocals, L"v_id");
-constexpr int usrInput = localAt(kLocals, L"usrInput");
-constexpr int inputOffset = localAt(kLocals, L"inputOffset");
-constexpr int notUsedIndex = localAt(kLocals, L"notUsedIndex");
-constexpr int i = localAt(kLocals, L"i");
-constexpr int status = localAt(kLocals, L"status");
+// The locals of METHOD_variable_remapping.
+namespace METHOD_variable_remapping {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(v_id, LongArray, 4);
+ZRK_LOCAL(usrInput, Long);
+ZRK_LOCAL(inputOffset, Long);
+ZRK_LOCAL(notUsedIndex, Long);
+ZRK_LOCAL(i, Long);
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCALS_END(kLocals);
+
+}  // namespace METHOD_variable_remapping
 
 // One dynamic variable as the user is offered it.
 struct Offer {
@@ -67,6 +70,7 @@ void MethodAttrs_METHOD_variable_remapping(IDDKernel*, IComponentModel*, IMethod
 
 void MethodBody_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                           IDDItem** Obj, VARIANT_BOOL* InAbort) {
+    using namespace METHOD_variable_remapping;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f._set_comm_status(MASK_ALL, ACTION_IGNORE);
         f._set_all_resp_code(ACTION_IGNORE);
@@ -110,9 +114,9 @@ void MethodBody_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* Co
         f.send_command(kReadAssignments);
         static constexpr const wchar_t* kCodes[] = {L"primary_variable_code", L"secondary_variable_code",
                                                     L"tertiary_variable_code", L"fourth_variable_code"};
-        for (long k = 0; k < 4; ++k) {
-            const short id = f.VARID(kCodes[k]);
-            f.Array(v_id)[k] = id;
+        for (long i = 0; i < 4; ++i) {
+            const short id = f.VARID(kCodes[i]);
+            f.Array(v_id)[i] = id;
         }
         f.acknowledge(kSummary, IDS_ARRAY(v_id));
         f.remove_abort_method(L"auto_loop_msg");

@@ -17,12 +17,15 @@ constexpr const wchar_t* kWarning =
     L"|kt|.b.WARN - .e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo "
     L"syuuryousitara ru-puwo o-tokonntoro-runi modositekudasai.";
 
-constexpr LocalDecl kLocals[] = {
-    {L"disp_string1", LocalKind::Text, 126},
-    {L"slen1", LocalKind::Long},
-};
-constexpr int disp_string1 = localAt(kLocals, L"disp_string1");
-constexpr int slen1 = localAt(kLocals, L"slen1");
+// The body's locals.
+namespace warning_message {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(disp_string1, Text, 126);
+ZRK_LOCAL(slen1, Long);
+ZRK_LOCALS_END(kLocals);
+
+}  // namespace warning_message
 
 }  // namespace
 
@@ -34,6 +37,7 @@ void MethodAttrs_warning_message(IDDKernel*, IComponentModel*, IMethodAttrs** Ob
 
 void MethodBody_warning_message(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                 VARIANT_BOOL* InAbort) {
+    using namespace warning_message;
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
         f.Long(slen1) = 125;
         f.SetLocalText(disp_string1, kWarning);

@@ -21,7 +21,6 @@
 
 using namespace hosttest;
 using zrk::LocalDecl;
-using zrk::LocalKind;
 using zrk::MethodFrame;
 
 namespace {
@@ -143,12 +142,19 @@ struct FrameTest : testing::Test {
 
 // ---- entry and locals tables ------------------------------------------------------------------
 
+namespace entry {
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(disp_string1, Text, 25);
+ZRK_LOCAL(slen1, Long);
+ZRK_LOCAL(var_ids, LongArray, 3);
+ZRK_LOCAL(tmp_av, Single);
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(two, LongArray, 2);
+ZRK_LOCALS_END(locals);
+}  // namespace entry
+
 TEST_F(FrameTest, EntryCreatesTextLocalsThenGetsTheContextAndTablesHoldTheLocalsAtEachPublish) {
-    enum { disp_string1, slen1, var_ids, tmp_av, status, two };
-    static constexpr LocalDecl locals[] = {
-        {L"disp_string1", LocalKind::Text, 25}, {L"slen1", LocalKind::Long},    {L"var_ids", LocalKind::LongArray, 3},
-        {L"tmp_av", LocalKind::Single},         {L"status", LocalKind::Text, 3}, {L"two", LocalKind::LongArray, 2},
-    };
+    using namespace entry;
     script("local 2.25\n");
     HRESULT hr = run(locals, [](MethodFrame& f) {
         f.Long(slen1) = 60;
@@ -201,31 +207,43 @@ TEST_F(FrameTest, EntryCreatesTextLocalsThenGetsTheContextAndTablesHoldTheLocals
                                   {L"two", "VT_BYREF|VT_ARRAY|VT_I4 [0, 0]"}});
 }
 
+namespace one_long {
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(n, Long);
+ZRK_LOCALS_END(one);
+}  // namespace one_long
+
 TEST_F(FrameTest, BodyWithoutLocalsPublishesEmptyTablesAndWithoutPromptsNone) {
     script("");
     EXPECT_EQ(run(std::span<const LocalDecl>(), [](MethodFrame& f) { f.delay(3, L"wait", zrk::IDS_NONE); }), S_OK);
     ASSERT_EQ(model->context->tables.size(), 1u);
     EXPECT_EQ(tableCount(model->context->tables[0].get()), 0);
 
-    static constexpr LocalDecl one[] = {{L"n", LocalKind::Long}};
     script("");
-    EXPECT_EQ(run(one, [](MethodFrame& f) { f.send_command(38); }), S_OK);
+    EXPECT_EQ(run(one_long::one, [](MethodFrame& f) { f.send_command(38); }), S_OK);
     EXPECT_TRUE(model->context->tables.empty());
 }
 
 // ---- frame steps of every builtin --------------------------------------------------------------
+
+namespace every_builtin {
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(prompt, Text, 60);
+ZRK_LOCAL(options, Text, 40);
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(more, Text, 5);
+ZRK_LOCAL(n, Long);
+ZRK_LOCAL(x, Single);
+ZRK_LOCAL(ids, LongArray, 2);
+ZRK_LOCALS_END(locals);
+}  // namespace every_builtin
 
 // Every builtin with the abort flag up from the start and InAbort False: a prompting builtin is
 // preceded by SetLocalVariables; a builtin with an abort check is followed by IsAborted, which ends
 // the body through both (empty) passes of RunAbortMethods; every other builtin is followed by the
 // next statement (here _set_no_device) without IsAborted.
 TEST_F(FrameTest, EachBuiltinHasTheFrameStepsOfItsGroup) {
-    enum { prompt, options, status, more, n, x, ids };
-    static constexpr LocalDecl locals[] = {
-        {L"prompt", LocalKind::Text, 60}, {L"options", LocalKind::Text, 40}, {L"status", LocalKind::Text, 3},
-        {L"more", LocalKind::Text, 5},    {L"n", LocalKind::Long},           {L"x", LocalKind::Single},
-        {L"ids", LocalKind::LongArray, 2},
-    };
+    using namespace every_builtin;
     const Lines entry = {
         "new MethodString -> #1", "#1 IMethodString.SetSize(60)", "new MethodString -> #2",
         "#2 IMethodString.SetSize(40)", "new MethodString -> #3", "#3 IMethodString.SetSize(3)",
@@ -310,10 +328,16 @@ TEST_F(FrameTest, EachBuiltinHasTheFrameStepsOfItsGroup) {
     }
 }
 
+namespace two_texts {
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(disp_string1, Text, 60);
+ZRK_LOCAL(disp_string2, Text, 60);
+ZRK_LOCALS_END(locals);
+}  // namespace two_texts
+
 // The text of a text local is read after PublishLocals and right before the call, prompt first.
 TEST_F(FrameTest, TextArgumentsAreReadFromTheirLocalsAfterPublishing) {
-    enum { disp_string1, disp_string2 };
-    static constexpr LocalDecl locals[] = {{L"disp_string1", LocalKind::Text, 60}, {L"disp_string2", LocalKind::Text, 60}};
+    using namespace two_texts;
     script("language de\nselect 1\n");
     long choice = -1;
     HRESULT hr = run(locals, [&](MethodFrame& f) {
@@ -383,12 +407,17 @@ TEST_F(FrameTest, AbortCheckFiresForAnyNonzeroFlagUnlessInAbortIsAnyNonzeroValue
     }
 }
 
+namespace one_array {
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(var_ids, LongArray, 2);
+ZRK_LOCALS_END(locals);
+}  // namespace one_array
+
 // The value of a builtin is used only after its abort check has passed: when the check ends the
 // body, the store into the array does not happen and nothing later runs; as an abort method the
 // flag is ignored and the value is stored.
 TEST_F(FrameTest, BuiltinValueIsUsedOnlyAfterTheAbortCheck) {
-    enum { var_ids };
-    static constexpr LocalDecl locals[] = {{L"var_ids", LocalKind::LongArray, 2}};
+    using namespace one_array;
     auto statements = [](MethodFrame& f) {
         f.Array(var_ids)[1] = f.VARID(L"pressure");
         f.acknowledge(L"%{1}", zrk::IDS_ARRAY(var_ids));
@@ -538,9 +567,15 @@ TEST_F(FrameTest, NoAbortMethodRunsAtANormalEnd) {
 
 // ---- faults of the body's own ------------------------------------------------------------------
 
+namespace own_faults {
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(n, Long);
+ZRK_LOCAL(two, LongArray, 2);
+ZRK_LOCALS_END(locals);
+}  // namespace own_faults
+
 TEST_F(FrameTest, OwnFaultsEndTheBodyWithTheirStatus) {
-    enum { n, two };
-    static constexpr LocalDecl locals[] = {{L"n", LocalKind::Long}, {L"two", LocalKind::LongArray, 2}};
+    using namespace own_faults;
     struct Case {
         const char* name;
         std::function<void(MethodFrame&)> statement;
@@ -553,6 +588,10 @@ TEST_F(FrameTest, OwnFaultsEndTheBodyWithTheirStatus) {
         {"iassign beyond Integer", [](MethodFrame& f) { f.iassign(L"x", 32768); }, DISP_E_OVERFLOW},
         {"division by zero", [](MethodFrame& f) { f.Long(n) = zrk::checked::div(1L, f.Long(n)); }, DISP_E_DIVBYZERO},
         {"Double into Single", [](MethodFrame& f) { f.fvar_value(L"big"); zrk::toSingle(1e39); }, DISP_E_OVERFLOW},
+        // Handles that are not of this body's table: a programming fault, never a slot of another local.
+        {"another body's local", [](MethodFrame& f) { f.Long(entry::slen1) = 1; }, E_UNEXPECTED},
+        {"past the table", [](MethodFrame& f) { f.Array(every_builtin::ids)[0] = 1; }, E_UNEXPECTED},
+        {"no local", [](MethodFrame& f) { f.Long(zrk::LongLocal()) = 1; }, E_UNEXPECTED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -769,11 +808,17 @@ TEST_F(ReferenceTest, EveryFailingCallOfAReportingResolutionEndsIt) {
     EXPECT_TRUE(result.problems.empty()) << testing::PrintToString(result.problems);
 }
 
+namespace indexed {
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(dev_var, Long);
+ZRK_LOCAL(value, Long);
+ZRK_LOCALS_END(locals);
+}  // namespace indexed
+
 // A builtin that receives a member reference resolves it first, afresh at every use, with a local
 // index read when the resolution runs; the builtin gets the name, "!Nothing!" included.
 TEST_F(ReferenceTest, BuiltinsResolveTheirReferenceAtEveryUse) {
-    enum { dev_var, value };
-    static constexpr LocalDecl locals[] = {{L"dev_var", LocalKind::Long}, {L"value", LocalKind::Long}};
+    using namespace indexed;
     static constexpr zrk::MemberRef kType{L"sensor_variables", 0,   L"SENSOR_TYPE", zrk::kDeviceMethodsFile,
                                           3843,                 38,  44,             dev_var};
     kernel->setElement(L"sensor_variables", 0, L"sensor_a", KIND_COLLECTION);

@@ -5,6 +5,7 @@
 #include "items/array.h"
 #include "items/collection.h"
 #include "items/variable.h"
+#include "methods/body_runtime.h"
 
 namespace {
 
@@ -88,3 +89,41 @@ constexpr CollectionMemberSpec kMembers[] = {{L"M", L"v", L"", L""}};
 constexpr Checked<CollectionSpec> kSoundCollection = CollectionSpec{.help = L"h", .label = L"l", .members = kMembers};
 
 }  // namespace
+
+// ---- method-body locals: one used as another kind, a name the body does not declare, a name
+// declared twice (the fault names the local, or the two kinds) ----
+namespace malformed_locals {
+
+using namespace zrk;
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(count, Long);
+ZRK_LOCAL(reading, Single);
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCAL(ids, LongArray, 2);
+ZRK_LOCAL(count, Long);  // fault: doubled_local:count
+ZRK_LOCAL(status, Long);  // fault: doubled_local:status
+ZRK_LOCALS_END(kLocals);
+
+constexpr MemberRef kIndexedBySingle{L"a", 0, L"M", L"f", 1, 1, 1, reading};  // fault: wrong_kind:Single_as_Long
+
+void statements(MethodFrame& f) {
+    f.Long(reading) = 1;  // fault: wrong_kind:Single_as_Long
+    f.send(3, count);  // fault: wrong_kind:Long_as_Text
+    f.acknowledge(L"", IDS_ARRAY(status));  // fault: wrong_kind:Text_as_LongArray
+    f.acknowledge(textOf(ids), IDS_NONE);  // fault: wrong_kind:LongArray_as_Text
+    f.Long(cuont) = 1;  // fault: misspelt_local:cuont
+}
+
+// The same locals used soundly, which compiles.
+constexpr MemberRef kIndexed{L"a", 0, L"M", L"f", 1, 1, 1, count};
+void soundStatements(MethodFrame& f) {
+    f.Long(count) = 1;
+    f.Single(reading) = 1.5f;
+    f.send(3, status);
+    f.acknowledge(textOf(status), IDS_ARRAY(ids));
+    f.get_local_var_value(L"", IDS_NONE, reading);
+    f.get_dev_var_value(L"", IDS_NONE, kIndexed);
+}
+
+}  // namespace malformed_locals

@@ -6,6 +6,10 @@ usage: malformed_items_check.py COMPILER SOURCE [COMPILER ARGS...]
 Every line of SOURCE that ends in "// fault: NAME" must draw an error on that line: for a NAME
 of zrk::data_fault, the call of that function in a constant evaluation that started there; for
 "not-constant", a value that is not usable in a constant expression. Any other error fails the check.
+
+The locals of a method body are checked by their types and names: "wrong_kind:A_as_B" is a local of
+kind A handed where a local of kind B belongs, "misspelt_local:NAME" a use of a name the body does
+not declare, "doubled_local:NAME" a second declaration of NAME, each reported at that line.
 """
 
 import os
@@ -16,6 +20,20 @@ import sys
 EXPANSION = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+:\s+in 'constexpr' expansion of")
 FAULT = re.compile(r"error: call to non-'constexpr' function 'void zrk::data_fault::(?P<name>\w+)\(\)'")
 ERROR = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+: error: (?P<text>.*)")
+# Faults of a body's locals, by the compiler's own message at the line.
+WRONG_KIND = re.compile(r"^(?:cannot convert|could not convert) .*LocalKind::")
+MISSPELT = re.compile(r"^'(?P<name>\w+)' was not declared in this scope")
+DOUBLED = re.compile(r"^(?:redefinition of|conflicting declaration) '[^']*::(?P<name>\w+)'")
+
+
+def local_fault(text):
+    if WRONG_KIND.match(text):
+        kinds = re.findall(r"LocalKind::(\w+)", text)
+        return f"wrong_kind:{kinds[0]}_as_{kinds[-1]}"
+    m = MISSPELT.match(text) or DOUBLED.match(text)
+    if m:
+        return ("misspelt_local:" if m.re is MISSPELT else "doubled_local:") + m.group("name")
+    return None
 
 
 def expected_faults(source):
@@ -47,6 +65,8 @@ def reported_faults(output, source):
             here = int(m.group("line")) if os.path.basename(m.group("file")) == name else None
             if here is not None and "is not usable in a constant expression" in m.group("text"):
                 faults.add((here, "not-constant"))
+            elif here is not None and local_fault(m.group("text")):
+                faults.add((here, local_fault(m.group("text"))))
             else:
                 others.append(text)
             started = None
