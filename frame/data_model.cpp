@@ -163,13 +163,7 @@ private:
 }  // namespace
 
 HRESULT createDDDataModel(REFIID iid, void** out) {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    auto* obj = new (std::nothrow) DDDataModelImpl();
-    if (!obj) return E_OUTOFMEMORY;
-    HRESULT hr = obj->QueryInterface(iid, out);
-    obj->Release();
-    return hr;
+    return newInstance<DDDataModelImpl>(iid, out);
 }
 
 }  // namespace zrk

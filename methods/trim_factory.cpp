@@ -18,7 +18,6 @@ namespace zrk {
 namespace {
 
 constexpr long kMaxSends = 100;
-constexpr unsigned char kAccepted = 0;
 
 constexpr const wchar_t* kReverted = L"Trim location has reverted to factory trim mode.";
 constexpr const wchar_t* kReverting = L"Trim mode reverting to Factory Trim...";
@@ -58,15 +57,15 @@ void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel*
         f.iassign(kCalibFactory, 0);
         long sends = 0;
         do {
-            f.send(kWriteCalibrationMode, status);
+            f.send(cmd::kWriteCalibrationMode, status);
             ++sends;
-            if (code(f) == kAccepted) break;
-            if (code(f) != BUSY || sends == kMaxSends) {
-                f.display_response_status(kWriteCalibrationMode, code(f));
+            if (code(f) == response::kSuccess) break;
+            if (code(f) != response::kBusy || sends == kMaxSends) {
+                f.display_response_status(cmd::kWriteCalibrationMode, code(f));
                 f.process_abort();
             }
-            if (sends == kMaxSends && code(f) != kAccepted) throw HostError{E_ABORT};
-        } while (code(f) != kAccepted);
+            if (sends == kMaxSends && code(f) != response::kSuccess) throw ComponentFault{E_ABORT};
+        } while (code(f) != response::kSuccess);
         f.delay(3, kReverted, IDS_NONE);
         f.remove_abort_method(L"auto_loop_msg");
         f.acknowledge(kReturnLoopWarning, IDS_NONE);
@@ -91,12 +90,12 @@ void MethodBody_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentMode
         f._set_comm_status(MASK_ALL, ACTION_IGNORE);
         long sends = 0;
         do {
-            f.send(kWriteCalibrationMode, status);
+            f.send(cmd::kWriteCalibrationMode, status);
             ++sends;
             f.delay(3, kReverting, IDS_NONE);
-        } while (code(f) == BUSY && sends < kMaxSends);
-        if (code(f) == kAccepted) return;
-        f.display_response_status(kWriteCalibrationMode, code(f));
+        } while (code(f) == response::kBusy && sends < kMaxSends);
+        if (code(f) == response::kSuccess) return;
+        f.display_response_status(cmd::kWriteCalibrationMode, code(f));
     });
 }
 

@@ -7,21 +7,14 @@
 #include <string>
 
 #include "frame/guids.h"
+#include "frame/module_path.h"
 
 namespace hosttest {
 namespace {
 
 std::wstring programFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) return L".";
-        if (n < path.size()) {
-            path.resize(n);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    std::wstring path;
+    if (FAILED(zrk::modulePath(nullptr, path))) return L".";
     size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? L"." : path.substr(0, slash);
 }

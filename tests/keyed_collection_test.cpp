@@ -240,7 +240,9 @@ TEST_F(EnumeratorTest, NextWithoutACountFetchesOneItemAtMost) {
         for (VARIANT& v : out) v.vt = VT_I2, v.iVal = kUntouched;
         ULONG fetched = 99;
         EXPECT_EQ(e->Next(t.asked, out, t.counted ? &fetched : nullptr), t.hr);
-        if (t.counted) EXPECT_EQ(fetched, t.items.size());
+        if (t.counted) {
+            EXPECT_EQ(fetched, t.items.size());
+        }
         for (size_t i = 0; i < 3; ++i) {
             if (i < t.items.size()) {
                 EXPECT_EQ(out[i].vt, VT_I4);
