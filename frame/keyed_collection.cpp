@@ -185,9 +185,7 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** out) override {
-        if (!out) return E_POINTER;
-        *out = new (std::nothrow) ItemEnumerator(owner_.Get(), at_);
-        return *out ? S_OK : E_OUTOFMEMORY;
+        return newInstance<ItemEnumerator>(IID_IEnumVARIANT, reinterpret_cast<void**>(out), owner_.Get(), at_);
     }
 
 private:
@@ -196,12 +194,7 @@ private:
 };
 
 HRESULT KeyedCollection::_NewEnum(IUnknown** result) {
-    if (!result) return E_POINTER;
-    *result = nullptr;
-    auto* e = new (std::nothrow) ItemEnumerator(this);
-    if (!e) return E_OUTOFMEMORY;
-    *result = static_cast<IEnumVARIANT*>(e);
-    return S_OK;
+    return newInstance<ItemEnumerator>(IID_IUnknown, reinterpret_cast<void**>(result), this);
 }
 
 }  // namespace
