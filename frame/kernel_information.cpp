@@ -28,10 +28,11 @@ HRESULT lastError() {
     return e ? HRESULT_FROM_WIN32(e) : E_FAIL;
 }
 
-HRESULT text(const wchar_t* value, BSTR* result) {
+// `where` is the property that called, for the trace of an unexpected exception.
+HRESULT text(const wchar_t* value, BSTR* result, const std::source_location& where = std::source_location::current()) {
     if (!result) return E_POINTER;
     *result = nullptr;
-    return guarded([&] { *result = Bstr(value).detach(); });
+    return guarded([&] { *result = Bstr(value).detach(); }, where);
 }
 
 HRESULT icon(int id, IPictureDisp** result) {
