@@ -7,29 +7,9 @@
 #include <span>
 
 #include "frame/catalogue_names.h"
+#include "frame/host_constants.h"
 
 namespace zrk {
-
-// Item kind codes, as the host's item references carry them.
-enum ItemKind : long {
-    KIND_VARIABLE = 0,
-    KIND_COMMAND = 1,
-    KIND_MENU = 2,
-    KIND_EDIT_DISPLAY = 3,
-    KIND_METHOD = 4,
-    KIND_REFRESH = 5,
-    KIND_UNIT = 6,
-    KIND_WRITE_AS_ONE = 7,
-    KIND_ARRAY = 8,
-    KIND_COLLECTION = 9,
-};
-
-// Where the Add method of the host's lists (item references, menu items, array elements, data
-// items, write-as-one entries) puts the new entry: its "before" argument.
-enum ListPosition : long {
-    ADD_AT_END = 0,
-    ADD_BEFORE_FIRST = 1,
-};
 
 // A builder fills the attribute object it is handed (and leaves it in place); a failed host call
 // throws HostError.

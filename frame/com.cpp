@@ -1,5 +1,7 @@
 #include "frame/com.h"
 
+#include <cstdio>
+
 namespace zrk {
 namespace {
 
@@ -39,6 +41,13 @@ void HostRequest::createObject(const CLSID& clsid, REFIID iid, void** out) {
     ComPtr<IClassFactory> own;
     IClassFactory* factory = current ? current->factory(clsid) : (own = fetchFactory(clsid)).Get();
     check(factory->CreateInstance(nullptr, iid, out));
+}
+
+void traceUnexpected(const std::source_location& where, const char* what) noexcept {
+    char text[1024];
+    std::snprintf(text, sizeof text, "ZRKQWLV90537402: unexpected exception in %s (%s:%u)%s%s\n", where.function_name(),
+                  where.file_name(), static_cast<unsigned>(where.line()), what ? ": " : "", what ? what : "");
+    OutputDebugStringA(text);
 }
 
 }  // namespace zrk

@@ -7,7 +7,9 @@
 #include <oleauto.h>
 #include <wrl/client.h>
 
+#include <exception>
 #include <new>
+#include <source_location>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,8 +18,15 @@ namespace zrk {
 
 using Microsoft::WRL::ComPtr;
 
-// A failed host call (or a fault of the component's own), carried to the entry point.
+// A failed host call, carried to the entry point.
 struct HostError {
+    HRESULT hr;
+};
+
+// A fault of the component's own, where no host call failed: an overflow, an index out of range or
+// a division by zero in a method body, a value or an argument of a kind the component cannot take,
+// a run that gives up. Carried to the entry point as its status, like a failed host call.
+struct ComponentFault {
     HRESULT hr;
 };
 
@@ -106,17 +115,29 @@ ComPtr<T> create(const CLSID& clsid) {
     return obj;
 }
 
-// Runs the body of a COM entry point: no exception ever leaves it.
+// Writes to the debug output that an exception the component does not expect ended an entry point:
+// the place where the entry point ran its body, and the exception's own text where it has one.
+void traceUnexpected(const std::source_location& where, const char* what) noexcept;
+
+// Runs the body of a COM entry point: no exception ever leaves it. A failed host call and a fault of
+// the component's own end it with their status; any other exception with E_UNEXPECTED (and a trace
+// in the debug output, naming the entry point that `where` gives: by default the caller).
 template <class F>
-HRESULT guarded(F&& body) noexcept {
+HRESULT guarded(F&& body, const std::source_location& where = std::source_location::current()) noexcept {
     try {
         body();
         return S_OK;
     } catch (const HostError& e) {
         return e.hr;
+    } catch (const ComponentFault& e) {
+        return e.hr;
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
+    } catch (const std::exception& e) {
+        traceUnexpected(where, e.what());
+        return E_UNEXPECTED;
     } catch (...) {
+        traceUnexpected(where, nullptr);
         return E_UNEXPECTED;
     }
 }
@@ -188,14 +209,14 @@ void forEachElement(IDispatch* list, F&& f) {
     DISPPARAMS none{nullptr, nullptr, 0, 0};
     check(need(list)->Invoke(DISPID_NEWENUM, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &none,
                              enumerator.get(), nullptr, nullptr));
-    if (enumerator->vt != VT_UNKNOWN && enumerator->vt != VT_DISPATCH) throw HostError{DISP_E_TYPEMISMATCH};
+    if (enumerator->vt != VT_UNKNOWN && enumerator->vt != VT_DISPATCH) throw ComponentFault{DISP_E_TYPEMISMATCH};
     ComPtr<IEnumVARIANT> elements = query<IEnumVARIANT>(enumerator->punkVal);
     for (;;) {
         Variant element;
         ULONG fetched = 0;
         check(elements->Next(1, element.get(), &fetched));
         if (fetched == 0) return;
-        if (element->vt != VT_UNKNOWN && element->vt != VT_DISPATCH) throw HostError{DISP_E_TYPEMISMATCH};
+        if (element->vt != VT_UNKNOWN && element->vt != VT_DISPATCH) throw ComponentFault{DISP_E_TYPEMISMATCH};
         ComPtr<T> item = query<T>(element->punkVal);
         f(item);
     }

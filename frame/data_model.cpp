@@ -129,25 +129,27 @@ public:
     }
 
 private:
-    HRESULT init(Registration procedure, IComponentModel* m, IItemRefList* c, IItemRefList* r) {
+    // `where` is the operation that called, for the trace of an unexpected exception.
+    HRESULT init(Registration procedure, IComponentModel* m, IItemRefList* c, IItemRefList* r,
+                 const std::source_location& where = std::source_location::current()) {
         HostRequest request;
         ComPtr<DDDataModelImpl> self(this);
         HeldArgument<IComponentModel> model(m);
         HeldArgument<IItemRefList> commands(c);
         HeldArgument<IItemRefList> relations(r);
-        return guarded([&] { procedure(model.get(), commands.get(), relations.get()); });
+        return guarded([&] { procedure(model.get(), commands.get(), relations.get()); }, where);
     }
 
     template <class Attrs>
     HRESULT compute(Dispatcher<Attrs> dispatcher, IDDKernel* k, IComponentModel* m, BSTR* n, Attrs** o,
-                    Attrs** result) {
+                    Attrs** result, const std::source_location& where = std::source_location::current()) {
         if (!result) return E_POINTER;
         *result = nullptr;
         HostRequest request;
         ComPtr<DDDataModelImpl> self(this);
         HeldArgument<IDDKernel> kernel(k);
         HeldArgument<IComponentModel> model(m);
-        return guarded([&] { *result = dispatcher(kernel.get(), model.get(), n, o).Detach(); });
+        return guarded([&] { *result = dispatcher(kernel.get(), model.get(), n, o).Detach(); }, where);
     }
 
     HRESULT valid(IDDKernel* k, IComponentModel* m, VARIANT_BOOL* result) {
@@ -163,13 +165,7 @@ private:
 }  // namespace
 
 HRESULT createDDDataModel(REFIID iid, void** out) {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    auto* obj = new (std::nothrow) DDDataModelImpl();
-    if (!obj) return E_OUTOFMEMORY;
-    HRESULT hr = obj->QueryInterface(iid, out);
-    obj->Release();
-    return hr;
+    return newInstance<DDDataModelImpl>(iid, out);
 }
 
 }  // namespace zrk

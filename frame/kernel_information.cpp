@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/guids.h"
+#include "frame/module_path.h"
 #include "frame/server.h"
 
 namespace zrk {
@@ -27,10 +28,11 @@ HRESULT lastError() {
     return e ? HRESULT_FROM_WIN32(e) : E_FAIL;
 }
 
-HRESULT text(const wchar_t* value, BSTR* result) {
+// `where` is the property that called, for the trace of an unexpected exception.
+HRESULT text(const wchar_t* value, BSTR* result, const std::source_location& where = std::source_location::current()) {
     if (!result) return E_POINTER;
     *result = nullptr;
-    return guarded([&] { *result = Bstr(value).detach(); });
+    return guarded([&] { *result = Bstr(value).detach(); }, where);
 }
 
 HRESULT icon(int id, IPictureDisp** result) {
@@ -61,16 +63,8 @@ HRESULT serverFolder(BSTR* result) {
     if (!result) return E_POINTER;
     *result = nullptr;
     return guarded([&] {
-        std::wstring path(MAX_PATH, L'\0');
-        for (;;) {
-            DWORD n = GetModuleFileNameW(thisModule(), path.data(), static_cast<DWORD>(path.size()));
-            if (n == 0) throw HostError{lastError()};
-            if (n < path.size()) {
-                path.resize(n);
-                break;
-            }
-            path.resize(path.size() * 2);
-        }
+        std::wstring path;
+        check(modulePath(thisModule(), path));
         size_t slash = path.find_last_of(L'\\');
         path.resize(slash == std::wstring::npos ? 0 : slash);
         *result = Bstr(std::wstring_view(path)).detach();
@@ -113,13 +107,7 @@ public:
 }  // namespace
 
 HRESULT createKernelInformation(REFIID iid, void** out) {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    auto* obj = new (std::nothrow) KernelInformationImpl();
-    if (!obj) return E_OUTOFMEMORY;
-    HRESULT hr = obj->QueryInterface(iid, out);
-    obj->Release();
-    return hr;
+    return newInstance<KernelInformationImpl>(iid, out);
 }
 
 }  // namespace zrk

@@ -39,12 +39,12 @@ public:
 
     HRESULT STDMETHODCALLTYPE Add(VARIANT* Item, VARIANT* Key, VARIANT* Before, VARIANT* After) override {
         return guarded([&] {
-            if (!Item) throw HostError{E_POINTER};
+            if (!Item) throw ComponentFault{E_POINTER};
             auto element = std::make_unique<Element>();
             const VARIANT* key = deref(Key);
             if (!omitted(key)) {
-                if (key->vt != VT_BSTR) throw HostError{DISP_E_TYPEMISMATCH};
-                if (findKey(key->bstrVal) != npos) throw HostError{E_INVALIDARG};
+                if (key->vt != VT_BSTR) throw ComponentFault{DISP_E_TYPEMISMATCH};
+                if (findKey(key->bstrVal) != npos) throw ComponentFault{E_INVALIDARG};
                 element->key = Bstr(std::wstring_view(key->bstrVal, SysStringLen(key->bstrVal)));
             }
             keep(*Item, *element);
@@ -88,16 +88,16 @@ private:
     // An element by its key, or by its position counted from 1.
     size_t find(VARIANT* index) const {
         const VARIANT* v = deref(index);
-        if (!v) throw HostError{E_POINTER};
+        if (!v) throw ComponentFault{E_POINTER};
         if (v->vt == VT_BSTR) {
             size_t at = findKey(v->bstrVal);
-            if (at == npos) throw HostError{E_INVALIDARG};
+            if (at == npos) throw ComponentFault{E_INVALIDARG};
             return at;
         }
         Variant number;
         check(VariantChangeType(number.get(), const_cast<VARIANT*>(v), 0, VT_I4));
         long position = number->lVal;
-        if (position < 1 || static_cast<size_t>(position) > elements_.size()) throw HostError{DISP_E_BADINDEX};
+        if (position < 1 || static_cast<size_t>(position) > elements_.size()) throw ComponentFault{DISP_E_BADINDEX};
         return static_cast<size_t>(position - 1);
     }
 
@@ -108,7 +108,7 @@ private:
             check(VariantCopyInd(element.value.get(), const_cast<VARIANT*>(&item)));
             return;
         }
-        if (!item.byref) throw HostError{E_POINTER};
+        if (!item.byref) throw ComponentFault{E_POINTER};
         check(VariantCopyInd(element.referenced.get(), const_cast<VARIANT*>(&item)));
         VARIANT* copy = element.referenced.get();
         VARIANT* value = element.value.get();
@@ -129,7 +129,7 @@ private:
                     break;
                 }
                 value->vt = VT_EMPTY;
-                throw HostError{DISP_E_TYPEMISMATCH};
+                throw ComponentFault{DISP_E_TYPEMISMATCH};
         }
     }
 
@@ -185,9 +185,7 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** out) override {
-        if (!out) return E_POINTER;
-        *out = new (std::nothrow) ItemEnumerator(owner_.Get(), at_);
-        return *out ? S_OK : E_OUTOFMEMORY;
+        return newInstance<ItemEnumerator>(IID_IEnumVARIANT, reinterpret_cast<void**>(out), owner_.Get(), at_);
     }
 
 private:
@@ -196,12 +194,7 @@ private:
 };
 
 HRESULT KeyedCollection::_NewEnum(IUnknown** result) {
-    if (!result) return E_POINTER;
-    *result = nullptr;
-    auto* e = new (std::nothrow) ItemEnumerator(this);
-    if (!e) return E_OUTOFMEMORY;
-    *result = static_cast<IEnumVARIANT*>(e);
-    return S_OK;
+    return newInstance<ItemEnumerator>(IID_IUnknown, reinterpret_cast<void**>(result), this);
 }
 
 }  // namespace

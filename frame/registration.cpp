@@ -7,6 +7,7 @@
 
 #include "frame/catalogue.h"
 #include "frame/com.h"
+#include "frame/item_ref.h"
 
 namespace zrk {
 namespace {
@@ -15,12 +16,7 @@ template <class Attrs>
 void registerItem(IComponentModel* componentModel, IItemRefList* referenceList, const CLSID& attrsClass,
                   const wchar_t* itemName, long itemKind) {
     ComPtr<Attrs> attrs = create<Attrs>(attrsClass);
-    ComPtr<IItemRef> ref = create<IItemRef>(CLSID_ItemRef);
-    {
-        Bstr name(itemName);  // the component's own copy, freed after the call
-        long kind = itemKind;
-        check(ref->Init(name.ref(), &kind));
-    }
+    ComPtr<IItemRef> ref = NewItemRef(need(itemName), itemKind);
     if (referenceList) {
         long before = ADD_AT_END;
         long after = 0;

@@ -7,6 +7,8 @@
 #include <oleauto.h>
 
 #include <atomic>
+#include <new>
+#include <utility>
 
 #include "frame/com.h"
 
@@ -54,6 +56,20 @@ public:
 private:
     std::atomic<ULONG> refs_{1};
 };
+
+// A new object of one of the component's own classes, handed out through the interface asked for.
+// The creator's reference goes once the query has taken its own, so that an object asked for an
+// interface it does not have is gone again at once.
+template <class T, class... Args>
+HRESULT newInstance(REFIID iid, void** out, Args&&... args) {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
+    if (!object) return E_OUTOFMEMORY;
+    HRESULT hr = object->QueryInterface(iid, out);
+    object->Release();
+    return hr;
+}
 
 // IDispatch of a dual interface of the host's component library, through its type description,
 // so that a dispatch call reaches the same operation as a call through the table.

@@ -28,14 +28,6 @@ ComPtr<IDDItem> itemOrNull(const ComPtr<IDispatch>& found) {
 
 }  // namespace
 
-ComPtr<IItemRef> NewItemRef(std::wstring_view name, long kind) {
-    ComPtr<IItemRef> ref = create<IItemRef>(CLSID_ItemRef);
-    Bstr text(name);
-    long kindArg = kind;
-    check(ref->Init(text.ref(), &kindArg));
-    return ref;
-}
-
 std::wstring DiagnosticText(const SourceLocation& at, std::wstring_view message) {
     std::wstring text(at.path);
     text += L':';

@@ -12,11 +12,9 @@
 
 #include "frame/catalogue.h"
 #include "frame/com.h"
+#include "frame/item_ref.h"
 
 namespace zrk {
-
-// A new host item reference (class ItemRef) initialised with (name, kind).
-ComPtr<IItemRef> NewItemRef(std::wstring_view name, long kind);
 
 // ---- diagnostics ----
 

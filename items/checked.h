@@ -4,10 +4,13 @@
 // A player takes its data as Checked<Data>. The only way to make one is the consteval constructor,
 // which runs the check of that kind of data (CheckData, declared beside it) on the constant: a data
 // fault (a block named without its text, a type without its code, a limit without a value, ...)
-// stops the build at the item that has it, with an error such as
+// stops the build at the item that has it. The first item of tests/malformed_items.cpp, a variable
+// whose order names a help block that it has no help text for, gives (GCC 12, the data cut short):
 //
-//   items/device/options.cpp:42:1:   in 'constexpr' expansion of 'zrk::Checked<zrk::VarSpec>(kMeter)'
-//   items/variable.h:288:45: error: call to non-'constexpr' function
+//   tests/malformed_items.cpp:21:95:   in 'constexpr' expansion of
+//                            'zrk::Checked<zrk::VarSpec>(zrk::VarSpec{...})'
+//   ./items/checked.h:48:66:   in 'constexpr' expansion of 'zrk::CheckData(...)'
+//   ./items/variable.h:210:69: error: call to non-'constexpr' function
 //                            'void zrk::data_fault::help_block_without_help_text()'
 //
 // Data that reaches a player is thus complete: the players make no check of their own on it. A

@@ -7,7 +7,7 @@
 //
 //   constexpr DataItem kReadMessageReply[] = {Var(L"response_code"), Var(L"device_status"),
 //                                             Var(L"message")};
-//   constexpr ResponseCode kReadMessageCodes[] = {{0, RC_SUCCESS, rc::kNoSpecificError}, ...};
+//   constexpr ResponseCode kReadMessageCodes[] = {kSuccess, ...};
 //   constexpr Command kReadMessage{12, OP_READ, {}, kReadMessageReply, kReadMessageCodes};
 //   void CmdAttrs_read_message(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
 //       FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadMessage);
@@ -54,25 +54,12 @@
 #include <span>
 
 #include "frame/com.h"
+#include "frame/host_constants.h"
 #include "items/builder_references.h"
+#include "items/command_numbers.h"
 #include "items/response_codes.h"
 
 namespace zrk {
-
-// ICmdAttrs.SetOperation
-enum CommandOperation : long {
-    OP_READ = 0,
-    OP_WRITE = 1,
-    OP_COMMAND = 2,
-};
-
-// IDataItem.SetDataKind
-enum DataKind : long {
-    DATA_CONSTANT = 0,
-    DATA_REFERENCE = 1,
-};
-
-inline constexpr long MASK_NONE = 0;
 
 // One data item of a request or a reply.
 struct DataItem {

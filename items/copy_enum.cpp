@@ -1,16 +1,13 @@
 #include "items/copy_enum.h"
 
 #include "frame/catalogue.h"
+#include "frame/item_ref.h"
+#include "items/variable.h"
 
 namespace zrk {
 
 Bstr CopyEnumDescription(IDDKernel* Kernel, const wchar_t* source, long value) {
-    ComPtr<IItemRef> ref = create<IItemRef>(CLSID_ItemRef);
-    {
-        Bstr name(need(source));
-        long kind = KIND_VARIABLE;
-        check(ref->Init(name.ref(), &kind));
-    }
+    ComPtr<IItemRef> ref = NewItemRef(need(source), KIND_VARIABLE);
     ComPtr<IDispatch> found;
     check(need(Kernel)->GetVariable(ref.GetAddressOf(), found.GetAddressOf()));
     ComPtr<IVarAttrs> variable = query<IVarAttrs>(found);
@@ -23,10 +20,9 @@ Bstr CopyEnumDescription(IDDKernel* Kernel, const wchar_t* source, long value) {
     check(item->GetVarAttrs(viewObject.GetAddressOf()));
     ComPtr<IVarAttrs> view = query<IVarAttrs>(viewObject);
 
-    ComPtr<IVarType> type;
-    check(view->GetType(type.GetAddressOf()));
+    ComPtr<IVarType> type = TypeOf(view.Get());
     ComPtr<IDispatch> enumObject;
-    check(need(type)->FindEnum(value, enumObject.GetAddressOf()));
+    check(type->FindEnum(value, enumObject.GetAddressOf()));
     ComPtr<IEnumValue> enumerator = query<IEnumValue>(enumObject);
 
     Bstr description;

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <span>
 
+namespace zrk {
+
 struct EnumRow {
     long value;
     const wchar_t* description;
@@ -13,3 +15,5 @@ struct EnumRow {
 };
 
 using EnumRows = std::span<const EnumRow>;
+
+}  // namespace zrk

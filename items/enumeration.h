@@ -22,36 +22,13 @@
 #include <cstddef>
 #include <span>
 
+#include "frame/host_constants.h"
 #include "items/checked.h"
 #include "items/enum_rows.h"
 
 namespace zrk {
 
 class VarBuild;
-
-// Status-class flags (IStatusClass.SetFlag).
-enum StatusFlag : long {
-    STATUS_HARDWARE = 0,
-    STATUS_SOFTWARE = 1,
-    STATUS_PROCESS = 2,
-    STATUS_MODE = 3,
-    STATUS_DATA = 4,
-    STATUS_MISC = 5,
-    STATUS_EVENT = 6,
-    STATUS_STATE = 7,
-    STATUS_SELF_CORRECTING = 8,
-    STATUS_CORRECTABLE = 9,
-    STATUS_UNCORRECTABLE = 10,
-    STATUS_SUMMARY = 11,
-    STATUS_DETAIL = 12,
-    STATUS_MORE = 13,
-    STATUS_COMM_ERROR = 14,
-    STATUS_IGNORE_IN_TEMPORARY_MASTER = 15,
-};
-
-// Output-class kinds (IOutputClass.SetKind) and flags (IOutputClass.SetFlag).
-enum OutputKind : long { OUTPUT_DV = 0, OUTPUT_TV = 1, OUTPUT_AO = 2, OUTPUT_ALL = 3 };
-enum OutputFlag : long { OUTPUT_FLAG_MANUAL = 0, OUTPUT_FLAG_BAD = 1 };
 
 // An enumerated type's list: SetLargestEnumValue(largest), then one new EnumValue per row.
 struct Enumeration {

@@ -40,15 +40,10 @@
 
 #include "frame/catalogue.h"
 #include "frame/com.h"
+#include "frame/host_constants.h"
 #include "items/builder_references.h"
 
 namespace zrk {
-
-// IMenuItem.SetQualifier
-enum MenuQualifier : long {
-    MENU_QUAL_DISPLAY_VALUE = 0,
-    MENU_QUAL_READ_ONLY = 1,
-};
 
 // The qualifiers of one entry.
 enum class MenuQualifiers : unsigned char { None, Display, ReadOnly, DisplayReadOnly };

@@ -40,7 +40,7 @@ Operand OperandOf(const VARIANT& value) {
         return op;
     }
     default:
-        throw HostError{DISP_E_TYPEMISMATCH};
+        throw ComponentFault{DISP_E_TYPEMISMATCH};
     }
 }
 
@@ -59,14 +59,14 @@ Operand Mask(const Operand& value, short constant) {
         return result;
     case Operand::Text: {
         Bstr text(value.text);
-        if (FAILED(VarR8FromStr(text.get(), LOCALE_INVARIANT, 0, &number))) throw HostError{DISP_E_TYPEMISMATCH};
+        if (FAILED(VarR8FromStr(text.get(), LOCALE_INVARIANT, 0, &number))) throw ComponentFault{DISP_E_TYPEMISMATCH};
         break;
     }
     case Operand::Number:
         break;
     }
     const double whole = std::nearbyint(number);  // the default rounding: halves to even
-    if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) throw HostError{DISP_E_OVERFLOW};
+    if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) throw ComponentFault{DISP_E_OVERFLOW};
     result.number = static_cast<double>(static_cast<long>(whole) & static_cast<long>(constant));
     return result;
 }

@@ -12,11 +12,15 @@ IVarAttrs* VarBuild::obj() const {
     return need(*need(obj_));
 }
 
-ComPtr<IVarType> VarBuild::type() const {
+ComPtr<IVarType> TypeOf(IVarAttrs* variable) {
     ComPtr<IVarType> type;
-    check(obj()->GetType(type.GetAddressOf()));
+    check(need(variable)->GetType(type.GetAddressOf()));
     need(type);
     return type;
+}
+
+ComPtr<IVarType> VarBuild::type() const {
+    return TypeOf(obj());
 }
 
 ComPtr<IClassFlags> VarBuild::classFlags() const {

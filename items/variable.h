@@ -108,21 +108,11 @@
 #include "frame/catalogue.h"
 #include "frame/class_flags.h"
 #include "frame/com.h"
+#include "frame/host_constants.h"
 #include "items/checked.h"
 #include "items/enumeration.h"
 
 namespace zrk {
-
-// Type codes (IVarType.SetTypeCode).
-enum TypeCode : long {
-    TYPE_FLOAT = 0,
-    TYPE_UNSIGNED_INTEGER = 3,
-    TYPE_ENUMERATED = 4,
-    TYPE_BIT_ENUMERATED = 5,
-    TYPE_INDEX = 6,
-    TYPE_PACKED_ASCII = 8,
-    TYPE_DATE = 11,
-};
 
 // A short constant list written in place: {A, B, C}.
 template <class T, std::size_t N>
@@ -249,6 +239,10 @@ constexpr VarSpec CodeTable(long largest, EnumRows rows) {
                    .type = {.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = largest, .rows = rows}}};
 }
 
+// A variable's type object, asked for anew (IVarAttrs.GetType) at every call; a null variable or
+// type gives E_POINTER.
+ComPtr<IVarType> TypeOf(IVarAttrs* variable);
+
 // A build in progress: the builder's arguments and fresh sub-objects, for the player and hooks.
 class VarBuild {
 public:
@@ -260,7 +254,7 @@ public:
     IVarAttrs** objRef() const { return obj_; }  // the host's own variable, never replaced
     IVarAttrs* obj() const;                      // *Obj; E_POINTER when there is none
 
-    ComPtr<IVarType> type() const;           // IVarAttrs.GetType, anew; null gives E_POINTER
+    ComPtr<IVarType> type() const;           // TypeOf(obj())
     ComPtr<IClassFlags> classFlags() const;  // IVarAttrs.GetClassFlags, anew; null gives E_POINTER
 
 private:

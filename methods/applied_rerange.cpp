@@ -47,11 +47,11 @@ constexpr MemberRef kUnitsAt{L"dynamic_variables", 1, L"DIGITAL_UNITS", kCommonM
 struct RangePoint {
     const wchar_t* apply;
     const wchar_t* confirm;
-    long command;  // 37 sets the lower range value, 36 the upper
+    long command;  // sets the lower or the upper range value
 };
 constexpr RangePoint kPoints[] = {
-    {kApply4, kConfirm4, 37},
-    {kApply20, kConfirm20, 36},
+    {kApply4, kConfirm4, cmd::kSetPvLowerRangeValue},
+    {kApply20, kConfirm20, cmd::kSetPvUpperRangeValue},
 };
 
 // The body's locals and the steps that use them.
@@ -71,16 +71,16 @@ void setPoint(MethodFrame& f, const RangePoint& point) {
     f.SetLocalText(disp_string1, point.apply);
     f.acknowledge(textOf(disp_string1), IDS_NONE);
     do {
-        f.send_command(1);
+        f.send_command(cmd::kReadPv);
         f.SetLocalText(disp_string1, kValue);
         f.SetLocalText(disp_string2, point.confirm);
         f.Long(rc) = f.select_from_list(textOf(disp_string1), IDS_ARRAY(varid), textOf(disp_string2));
     } while (f.Long(rc) == 1);  // "Read new value"
     if (f.Long(rc) != 0) return;  // "Leave as found"
     f.send(point.command, status);
-    if (f.GetByte(status, STATUS_RESPONSE_CODE) != 0)
+    if (f.GetByte(status, STATUS_RESPONSE_CODE) != response::kSuccess)
         f.display_response_status(point.command, f.GetByte(status, STATUS_RESPONSE_CODE));
-    f.send_command(15);
+    f.send_command(cmd::kReadPvOutputInfo);
 }
 
 }  // namespace applied_rerange

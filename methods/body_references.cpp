@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/catalogue.h"
+#include "frame/item_ref.h"
 
 namespace zrk {
 namespace {
@@ -38,12 +39,7 @@ std::wstring referenceMessage(const MemberRef& ref, ReferenceFault fault) {
 Bstr ResolveMemberName(IDDKernel* Kernel, IComponentModel* ComponentModel, const MemberRef& site, long* localIndex) {
     auto unresolved = [] { return Bstr(NOTHING); };
 
-    ComPtr<IItemRef> arrayRef = create<IItemRef>(CLSID_ItemRef);
-    {
-        Bstr name(site.array);
-        long kind = KIND_ARRAY;
-        check(arrayRef->Init(name.ref(), &kind));
-    }
+    ComPtr<IItemRef> arrayRef = NewItemRef(site.array, KIND_ARRAY);
 
     ComPtr<IArrayAttrs> array;
     {
@@ -57,7 +53,7 @@ Bstr ResolveMemberName(IDDKernel* Kernel, IComponentModel* ComponentModel, const
     {
         Variant index;
         if (site.indexLocal) {
-            if (!localIndex) throw HostError{E_UNEXPECTED};
+            if (!localIndex) throw ComponentFault{E_UNEXPECTED};
             index->vt = VT_BYREF | VT_I4;
             index->plVal = localIndex;
         } else {

@@ -77,7 +77,7 @@ template <LocalKind K>
 MethodFrame::Slot& MethodFrame::slot(Local<K> local) {
     const int at = local.position;
     if (at < 0 || static_cast<size_t>(at) >= count_ || slots_[at].decl->name != local.name)
-        throw HostError{E_UNEXPECTED};
+        throw ComponentFault{E_UNEXPECTED};
     return slots_[at];
 }
 
@@ -105,10 +105,10 @@ long LongArrayRef::size() const {
 
 long& LongArrayRef::operator[](long index) const {
     SAFEARRAY* a = *array_;
-    if (!a || a->cDims != 1 || a->cbElements != sizeof(long)) throw HostError{DISP_E_BADINDEX};
+    if (!a || a->cDims != 1 || a->cbElements != sizeof(long)) throw ComponentFault{DISP_E_BADINDEX};
     long first = a->rgsabound[0].lLbound;
     if (index < first || index - first >= static_cast<long>(a->rgsabound[0].cElements))
-        throw HostError{DISP_E_BADINDEX};
+        throw ComponentFault{DISP_E_BADINDEX};
     return static_cast<long*>(a->pvData)[index - first];
 }
 
@@ -134,6 +134,12 @@ void MethodFrame::SetLocalText(TextLocal textLocal, std::wstring_view literal) {
     check(local->SetText(text.get()));
 }
 
+// Each item is a by-reference variant that points at this frame's own storage: a slot's number,
+// single or array, or `text` below, a local of one pass of the loop that holds the slot's object.
+// That is safe by one rule: the keyed collection reads what a by-reference item points at while
+// Add runs, keeps its own copy (of an object: one more reference to it) and never keeps the
+// address (frame/keyed_collection.h; tests/keyed_collection_test.cpp holds it to that). So every
+// address here need only live until Add returns, and `item` is used for nothing but that Add.
 void MethodFrame::PublishLocals() {
     table_.Reset();
     table_ = newKeyedCollection();
@@ -442,7 +448,7 @@ short MethodFrame::VARID(const VarName& var) {
 namespace checked {
 
 void fault(HRESULT hr) {
-    throw HostError{hr};
+    throw ComponentFault{hr};
 }
 
 long longResult(std::int64_t exact) {

@@ -27,8 +27,9 @@
 //     rest of the statement and of the body do not run, success;
 //   - with a failure: a host call returned a failure status, a result the body must call into was
 //     null (E_POINTER), or a computation of the body's own faulted (DISP_E_OVERFLOW,
-//     DISP_E_BADINDEX, DISP_E_DIVBYZERO). HostError carries the status out through the dispatcher
-//     to the host; nothing further runs, no abort method runs, everything is released.
+//     DISP_E_BADINDEX, DISP_E_DIVBYZERO). HostError (a host call's) or ComponentFault (the body's
+//     own) carries the status out through the dispatcher to the host; nothing further runs, no
+//     abort method runs, everything is released.
 // A body never catches anything.
 //
 // Entry (the MethodFrame constructor), in this order: the frame takes its own references to Kernel
@@ -82,8 +83,8 @@
 //     qualified (checked::div), since the C library has a div of its own.
 //   - A deviation from the frame steps that a description names (an abort check or a publish of
 //     its own) is written with f.AbortCheck() or f.PublishLocals() at its place.
-//   - A body never catches an exception: BodyEnded (the end in an abort check) and HostError (a
-//     failure) must reach RunBody.
+//   - A body never catches an exception: BodyEnded (the end in an abort check), HostError and
+//     ComponentFault (a failure) must reach RunBody.
 
 #include <ZRKHartComps.h>
 
@@ -95,26 +96,12 @@
 #include <type_traits>
 
 #include "frame/com.h"
+#include "frame/host_constants.h"
 #include "methods/body_locals.h"
 #include "methods/body_references.h"
 
 namespace zrk {
 
-// ---- constants of the execution context ----
-
-// Item types of the locals table (by-reference variants).
-inline constexpr VARTYPE LOCAL_LONG = VT_BYREF | VT_I4;                    // 0x4003
-inline constexpr VARTYPE LOCAL_SINGLE = VT_BYREF | VT_R4;                  // 0x4004
-inline constexpr VARTYPE LOCAL_STRING = VT_BYREF | VT_DISPATCH;            // 0x4009
-inline constexpr VARTYPE LOCAL_LONG_ARRAY = VT_BYREF | VT_ARRAY | VT_I4;   // 0x6003
-
-// Values of the policy builtins.
-inline constexpr unsigned char MASK_ALL = 255;
-inline constexpr long ACTION_IGNORE = 0;
-inline constexpr long ACTION_ABORT = 1;
-
-// The byte of a status text local that holds the response code of the last send.
-inline constexpr long STATUS_RESPONSE_CODE = 0;
 
 // ---- arguments of builtins ----
 
@@ -295,7 +282,7 @@ private:
 };
 
 // Runs a body: makes the frame (the entry), runs the statements, and returns normally at their end
-// or when an abort check ended the body; a failure leaves as HostError.
+// or when an abort check ended the body; a failure leaves as HostError or ComponentFault.
 void RunBodyStatements(const BodyArgs& args, std::span<const LocalDecl> locals,
                        void (*statements)(void*, MethodFrame&), void* closure);
 

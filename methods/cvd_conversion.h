@@ -5,7 +5,7 @@
 // Each formula is evaluated in Double from its Single operands and rounded to Single once, when its
 // result is stored; the results are stored in the order alpha, delta, beta (A, B, C), and delta and
 // beta divide by the stored Single alpha. An invalid operation, a division by zero or a result
-// beyond the Single range ends the body at once (HostError: DISP_E_OVERFLOW or DISP_E_DIVBYZERO);
+// beyond the Single range ends the body at once (ComponentFault: DISP_E_OVERFLOW or DISP_E_DIVBYZERO);
 // the results from the faulting one on are not stored. Underflow is no fault.
 
 namespace zrk {

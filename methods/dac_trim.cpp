@@ -19,16 +19,16 @@ constexpr const wchar_t* kConfirm =
 struct TrimPoint {
     const wchar_t* setting;   // set-point text
     float value;              // set-point value
-    long trimCommand;         // 45 or 46
+    long trimCommand;         // the trim of the zero or of the gain
     bool swapAbortMethods;    // the abort-method swap and VARID, at the first point only
-    MemberRef fixAt;          // dassign of the set-point before command 40
+    MemberRef fixAt;          // dassign of the set-point before the fixed current command
     MemberRef enterAt;        // get_dev_var_value of the meter reading
     MemberRef restoreAt;      // dassign of the set-point after the trim command
 };
-constexpr TrimPoint kPoint4{kSetting4mA, 4.0f, 45, true, analogOutputAt(152, 63, 69), analogOutputAt(169, 95, 101),
-                            analogOutputAt(171, 71, 77)};
-constexpr TrimPoint kPoint20{kSetting20mA, 20.0f, 46, false, analogOutputAt(191, 63, 69), analogOutputAt(203, 95, 101),
-                             analogOutputAt(205, 71, 77)};
+constexpr TrimPoint kPoint4{kSetting4mA, 4.0f, cmd::kTrimPvCurrentDacZero, true, analogOutputAt(152, 63, 69),
+                            analogOutputAt(169, 95, 101), analogOutputAt(171, 71, 77)};
+constexpr TrimPoint kPoint20{kSetting20mA, 20.0f, cmd::kTrimPvCurrentDacGain, false, analogOutputAt(191, 63, 69),
+                             analogOutputAt(203, 95, 101), analogOutputAt(205, 71, 77)};
 constexpr MemberRef kIdAt = analogOutputAt(165, 69, 75);
 
 // The body's locals and the steps that use them.
@@ -59,8 +59,8 @@ void trim(MethodFrame& f, const TrimPoint& point) {
     f.SetLocalText(disp_string1, point.setting);
     f.acknowledge(textOf(disp_string1), IDS_NONE);
     f.dassign(point.fixAt, point.value);
-    f.send(40, status);
-    if (responseCode(f) != 0) failureExit(f, 40);
+    f.send(cmd::kEnterExitFixedPvCurrentMode, status);
+    if (responseCode(f) != response::kSuccess) failureExit(f, cmd::kEnterExitFixedPvCurrentMode);
     if (point.swapAbortMethods) {
         f.remove_abort_method(L"return_to_normal");
         f.add_abort_method(L"leave_fixed_current_mode");
@@ -71,10 +71,10 @@ void trim(MethodFrame& f, const TrimPoint& point) {
         f.get_dev_var_value(textOf(disp_string1), IDS_NONE, point.enterAt);
         f.send(point.trimCommand, status);
         f.dassign(point.restoreAt, point.value);
-        if (responseCode(f) == 3 || responseCode(f) == 4) {
+        if (responseCode(f) == response::kValueTooHigh || responseCode(f) == response::kValueTooLow) {
             f.display_response_status(point.trimCommand, responseCode(f));
             f.Long(retry) = 1;
-        } else if (responseCode(f) == 0) {
+        } else if (responseCode(f) == response::kSuccess) {
             f.SetLocalText(disp_string1, kConfirm);
             f.SetLocalText(disp_string2, kYesNo);
             f.Long(retry) = f.select_from_list(textOf(disp_string1), IDS_ARRAY(var_ids), textOf(disp_string2));

@@ -1,7 +1,11 @@
 #pragma once
 // What several of the device's methods share: the two loop warnings that its configuring methods
 // show (the one before they change the device output, and the one that closes their run, also the
-// whole prompt of auto_loop_msg), the commands they send, and the question after a refused step.
+// whole prompt of auto_loop_msg), and the question after a refused step. The commands they send and
+// the answers they test are named in items/command_numbers.h and items/response_codes.h.
+
+#include "items/command_numbers.h"
+#include "items/response_codes.h"
 
 namespace zrk {
 
@@ -10,24 +14,6 @@ inline constexpr const wchar_t* kManualLoopWarning =
 
 inline constexpr const wchar_t* kReturnLoopWarning =
     L"\r\n   -WARNING-   \r\n\r\nReturn control loop \r\nto automatic control.";
-
-// Commands that the device's methods send.
-inline constexpr long kReadPvSensorInfo = 14;
-inline constexpr long kReadPvOutputInfo = 15;
-inline constexpr long kReadAssignments = 50;
-inline constexpr long kWriteAssignments = 51;
-inline constexpr long kReadVariableInformation = 54;
-inline constexpr long kReadMaxSensors = 139;
-inline constexpr long kReadSensorConfiguration = 140;
-inline constexpr long kWriteSensorConfiguration = 141;
-inline constexpr long kReadTrimData = 142;
-inline constexpr long kWriteCalibrationMode = 145;
-inline constexpr long kReadTrimUnits = 146;
-inline constexpr long kReadCoefficients = 174;
-inline constexpr long kWriteCoefficients = 175;
-
-// The response code of a device that is busy.
-inline constexpr unsigned char BUSY = 32;
 
 // The question and its options: "Yes" tries the refused step again.
 inline constexpr const wchar_t* kRetryQuestion = L"Do you wish to correct the problem and try again?";

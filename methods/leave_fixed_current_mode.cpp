@@ -68,10 +68,10 @@ void MethodBody_leave_fixed_current_mode(IDDKernel* Kernel, IComponentModel* Com
         for (int pass = 1;; ++pass) {
             f.SetLocalText(disp_string1, kReturning);
             f.delay(3, textOf(disp_string1), IDS_NONE);
-            f.send(40, status);
-            if (code() != 0) f.display_response_status(40, code());
-            if (code() == 0) break;
-            if (pass == kMaxPasses) throw HostError{E_ABORT};
+            f.send(cmd::kEnterExitFixedPvCurrentMode, status);
+            if (code() != response::kSuccess) f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
+            if (code() == response::kSuccess) break;
+            if (pass == kMaxPasses) throw ComponentFault{E_ABORT};
         }
         f.SetLocalText(disp_string1, kLoopMayReturnNote);
         f.acknowledge(textOf(disp_string1), IDS_NONE);

@@ -97,21 +97,23 @@ void MethodBody_loop_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BS
                 f.process_abort();
                 break;
             }
-            f.send(40, status);
+            f.send(cmd::kEnterExitFixedPvCurrentMode, status);
             if (f.Long(use_abort_method) == 0) {
-                if (code() != 0 && code() != 3 && code() != 4) {
-                    f.display_response_status(40, code());
+                if (code() != response::kSuccess && code() != response::kValueTooHigh &&
+                    code() != response::kValueTooLow) {
+                    f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
                     AbortAfterError(f, disp_string1);
                 }
-                if (code() == 0) {
+                if (code() == response::kSuccess) {
                     f.remove_abort_method(L"return_to_normal");
                     f.add_abort_method(L"leave_fixed_current_mode");
                     f.Long(use_abort_method) = 1;
                 }
             }
-            if (code() != 0) {
-                f.display_response_status(40, code());
-                if (code() != 3 && code() != 4) AbortAfterError(f, disp_string1);
+            if (code() != response::kSuccess) {
+                f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
+                if (code() != response::kValueTooHigh && code() != response::kValueTooLow)
+                    AbortAfterError(f, disp_string1);
             } else {
                 f.Array(var_id)[0] = f.VARID(kIdAt);
                 f.SetLocalText(disp_string1, kFixed);

@@ -60,15 +60,17 @@ ZRK_LOCALS_END(kLocals);
 
 // The two end points.
 struct EndPoint {
-    float value;          // the fixed current written before command 40
+    float value;          // the fixed current written before the fixed current command
     MemberRef fixAt;      // its dassign
     SingleLocal start;    // the local that presets each reading: low or high
     MemberRef trimAt;     // dassign of the converted reading
-    long trimCommand;     // 45 or 46
+    long trimCommand;     // the trim of the zero or of the gain
     const wchar_t* confirm;
 };
-constexpr EndPoint kPoint4{4.0f, analogOutputAt(287, 63, 69), low, analogOutputAt(303, 71, 77), 45, kConfirmLow};
-constexpr EndPoint kPoint20{20.0f, analogOutputAt(324, 63, 69), high, analogOutputAt(337, 71, 77), 46, kConfirmHigh};
+constexpr EndPoint kPoint4{4.0f, analogOutputAt(287, 63, 69), low, analogOutputAt(303, 71, 77),
+                          cmd::kTrimPvCurrentDacZero, kConfirmLow};
+constexpr EndPoint kPoint20{20.0f, analogOutputAt(324, 63, 69), high, analogOutputAt(337, 71, 77),
+                           cmd::kTrimPvCurrentDacGain, kConfirmHigh};
 
 unsigned char responseCode(MethodFrame& f) {
     return f.GetByte(status, STATUS_RESPONSE_CODE);
@@ -95,11 +97,11 @@ void failureExit(MethodFrame& f, long command) {
     AbortAfterError(f, disp_string1);
 }
 
-// Fixes the output at the end point with command 40; a refusal takes the failure exit.
+// Fixes the output at the end point with the fixed current command; a refusal takes the failure exit.
 void fix(MethodFrame& f, const EndPoint& point) {
     f.dassign(point.fixAt, point.value);
-    f.send(40, status);
-    if (responseCode(f) != 0) failureExit(f, 40);
+    f.send(cmd::kEnterExitFixedPvCurrentMode, status);
+    if (responseCode(f) != response::kSuccess) failureExit(f, cmd::kEnterExitFixedPvCurrentMode);
 }
 
 // Reading, conversion and trim command, until the user confirms the end point.
@@ -111,10 +113,10 @@ void trim(MethodFrame& f, const EndPoint& point) {
         Bstr var = f.resolve(point.trimAt);
         f.dassign(var, milliamperes(f));
         f.send(point.trimCommand, status);
-        if (responseCode(f) == 3 || responseCode(f) == 4) {
+        if (responseCode(f) == response::kValueTooHigh || responseCode(f) == response::kValueTooLow) {
             f.display_response_status(point.trimCommand, responseCode(f));
             f.Long(retry) = 1;
-        } else if (responseCode(f) != 0) {
+        } else if (responseCode(f) != response::kSuccess) {
             failureExit(f, point.trimCommand);
         } else {
             f.SetLocalText(disp_string1, point.confirm);

@@ -24,16 +24,17 @@ struct DeviceTest {
     const wchar_t* progress;
     const wchar_t* stuck;
     const wchar_t* ok;
-    bool rereadCalibratorMode;  // withdraw the abort method and send command 180 after the outcome
+    bool rereadCalibratorMode;  // withdraw the abort method and re-read the calibrator mode after the outcome
 };
 
 constexpr DeviceTest kSelfTest{
-    L"auto_loop_msg", 41, 6, L" Self Test\r\n in progress.\r\n   Please wait...",
+    L"auto_loop_msg", cmd::kPerformTransmitterSelfTest, 6, L" Self Test\r\n in progress.\r\n   Please wait...",
     L"Device may be stuck in selftest.", L"Self Test OK", false,
 };
 constexpr DeviceTest kMasterReset{
-    L"AM_read_active_calibrator_mode", 42, 5, L" Master Reset\r\n in progress.\r\n   Please wait...",
-    L"Device may be stuck in master reset.", L"Master Reset OK", true,
+    L"AM_read_active_calibrator_mode", cmd::kPerformMasterReset, 5,
+    L" Master Reset\r\n in progress.\r\n   Please wait...", L"Device may be stuck in master reset.", L"Master Reset OK",
+    true,
 };
 
 // The locals of the routine that both bodies run.
@@ -65,13 +66,13 @@ void RunDeviceTest(const BodyArgs& args, const DeviceTest& v) {
             // Both parts of the condition are evaluated on every test, the count included.
             long before = f.Long(number_of_tries);
             f.Long(number_of_tries) = checked::add(before, 1);
-            bool busy = f.GetByte(status, STATUS_RESPONSE_CODE) == BUSY;
+            bool busy = f.GetByte(status, STATUS_RESPONSE_CODE) == response::kBusy;
             if (!(busy && before < kMoreReads)) break;
             f.delay(1, L"", IDS_NONE);
             f.get_more_status(status, xmtr_status);
         }
 
-        if (f.GetByte(status, STATUS_RESPONSE_CODE) == BUSY) {
+        if (f.GetByte(status, STATUS_RESPONSE_CODE) == response::kBusy) {
             f.acknowledge(v.stuck, IDS_NONE);
         } else {
             bool allClear = true;
@@ -87,7 +88,7 @@ void RunDeviceTest(const BodyArgs& args, const DeviceTest& v) {
 
         if (v.rereadCalibratorMode) {
             f.remove_abort_method(v.abortMethod);
-            f.send_command(180);
+            f.send_command(cmd::kReadCalibratorMode);
         }
         f.acknowledge(kReturnLoopWarning, IDS_NONE);
     });

@@ -31,12 +31,6 @@ constexpr short kConnNotUsed = 250;
 constexpr long kTwoWire = 2;
 constexpr short kSensor1Mapped = 2;
 
-// Answers of command 141 that the run handles itself.
-constexpr unsigned char kWriteProtected = 7;
-constexpr unsigned char kNewSensorLimits = 8;
-constexpr unsigned char kInvalidType = 11;
-constexpr unsigned char kInvalidConnection = 12;
-
 // Texts.
 constexpr const wchar_t* kWriteProtection =
     L" >>> ABORTING <<<\r\nWrite Protection is enabled, it must be disabled to change sensor connections.";
@@ -120,19 +114,19 @@ bool EntryAndSensorType(MethodFrame& f) {
     f._set_all_resp_code(ACTION_IGNORE);
     f._set_comm_status(MASK_ALL, ACTION_IGNORE);
     f._set_device_status(MASK_ALL, ACTION_IGNORE);
-    f._set_resp_code(5, ACTION_ABORT);
-    f._set_resp_code(9, ACTION_ABORT);
-    f.send_command(kReadPvOutputInfo);
+    f._set_resp_code(response::kTooFewDataBytes, ACTION_ABORT);
+    f._set_resp_code(response::kInvalidSensorNumber, ACTION_ABORT);
+    f.send_command(cmd::kReadPvOutputInfo);
     if (f.ivar_value(L"write_protect") == 1) {
         f.acknowledge(kWriteProtection, IDS_NONE);
         f.process_abort();
     } else {
-        f._set_resp_code(7, ACTION_ABORT);
+        f._set_resp_code(response::kWriteProtected, ACTION_ABORT);
     }
-    f.send_command(kReadMaxSensors);
-    f.send_command(kReadAssignments);
+    f.send_command(cmd::kReadMaxNumberDeviceSensors);
+    f.send_command(cmd::kReadTransmitterVariableAssignments);
     f.iassign(L"sensor_number_variable_code", 0);
-    f.send_command(kReadSensorConfiguration);
+    f.send_command(cmd::kReadStaticDataConfiguration);
     f.acknowledge(kManualLoopWarning, IDS_NONE);
     f.add_abort_method(L"auto_loop_msg");
     f.iassign(L"sensor_number_variable_code", 0);
@@ -214,9 +208,9 @@ void CoefficientEntry(MethodFrame& f) {
     f.fassign(kCoeff1Assigned, f.Single(A));
     f.fassign(kCoeff2Assigned, f.Single(B));
     f.fassign(kCoeff3Assigned, f.Single(C));
-    f.send_command(kWriteCoefficients);
+    f.send_command(cmd::kWriteSpecialSensorCoeff);
     f.delay(2, L"", IDS_NONE);
-    f.send_command(kReadCoefficients);
+    f.send_command(cmd::kReadSpecialSensorCoeff);
 }
 
 // Sends the configuration until the device takes it, then returns sensor 1 to factory trim and
@@ -228,18 +222,18 @@ void ConfigurationSend(MethodFrame& f) {
     f.Long(done) = 0;
     long unprompted = 0;
     for (;;) {
-        f.send(kWriteSensorConfiguration, status);
+        f.send(cmd::kWriteStaticDataConfiguration, status);
         f.delay(2, L"", IDS_NONE);
         const unsigned char answer = f.GetByte(status, STATUS_RESPONSE_CODE);
         bool prompted = false;
-        if (answer == kWriteProtected || answer == kNewSensorLimits || answer == kInvalidType ||
-            answer == kInvalidConnection) {
-            f.display_response_status(kWriteSensorConfiguration, f.GetByte(status, STATUS_RESPONSE_CODE));
-            if (answer == kWriteProtected) {
+        if (answer == response::kWriteProtected || answer == response::kSetToNewSensorLimits ||
+            answer == response::kInvalidSensorType || answer == response::kInvalidSensorConnection) {
+            f.display_response_status(cmd::kWriteStaticDataConfiguration, f.GetByte(status, STATUS_RESPONSE_CODE));
+            if (answer == response::kWriteProtected) {
                 f.process_abort();
-            } else if (answer == kNewSensorLimits) {
+            } else if (answer == response::kSetToNewSensorLimits) {
                 f.Long(done) = 1;
-            } else if (answer == kInvalidType) {
+            } else if (answer == response::kInvalidSensorType) {
                 f.get_dev_var_value(kEnterType, IDS_NONE, kTypeCorrected);
                 prompted = true;
             } else {
@@ -247,21 +241,21 @@ void ConfigurationSend(MethodFrame& f) {
                 prompted = true;
             }
         }
-        if (f.GetByte(status, STATUS_RESPONSE_CODE) == 0 || f.Long(done) != 0) break;
+        if (f.GetByte(status, STATUS_RESPONSE_CODE) == response::kSuccess || f.Long(done) != 0) break;
         unprompted = prompted ? 0 : unprompted + 1;
         if (unprompted == kMaxUnpromptedSends) {
             f.process_abort();
-            throw HostError{E_ABORT};
+            throw ComponentFault{E_ABORT};
         }
     }
     f.remove_abort_method(L"AM_snsr_1_config");
-    f.send_command(kReadTrimUnits);
-    f.send_command(kReadVariableInformation);
-    f.send_command(kReadPvOutputInfo);
+    f.send_command(cmd::kReadTrimUnits);
+    f.send_command(cmd::kReadTransmitterVariableInformation);
+    f.send_command(cmd::kReadPvOutputInfo);
     f.iassign(kCalibCleanUp, 0);
-    f.send_command(kWriteCalibrationMode);
+    f.send_command(cmd::kWriteCalibrationMode);
     f.delay(1, L"", IDS_NONE);
-    f.send_command(kReadTrimData);
+    f.send_command(cmd::kReadStaticDataTrim);
     f.remove_abort_method(L"auto_loop_msg");
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
@@ -303,13 +297,13 @@ void MethodBody_AM_snsr_1_config(IDDKernel* Kernel, IComponentModel* ComponentMo
         f._set_device_status(MASK_ALL, ACTION_IGNORE);
         f._set_no_device(ACTION_IGNORE);
         f.iassign(L"sensor_number_variable_code", 0);
-        f.send_command(kReadTrimUnits);
-        f.send_command(kReadVariableInformation);
-        f.send_command(kReadPvOutputInfo);
+        f.send_command(cmd::kReadTrimUnits);
+        f.send_command(cmd::kReadTransmitterVariableInformation);
+        f.send_command(cmd::kReadPvOutputInfo);
         f.iassign(kCalibAbort, 0);
-        f.send_command(kWriteCalibrationMode);
+        f.send_command(cmd::kWriteCalibrationMode);
         f.delay(3, kRevertingToFactory, IDS_NONE);
-        f.send_command(kReadTrimData);
+        f.send_command(cmd::kReadStaticDataTrim);
     });
 }
 

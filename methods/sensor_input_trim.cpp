@@ -63,7 +63,6 @@ constexpr long UPPER_POINT = 1;
 constexpr unsigned char NOT_CONFIGURED = 250;
 constexpr long TWO_WIRE = 2;
 constexpr long CALIBRATOR_ON = 0, CALIBRATOR_OFF = 1;
-constexpr unsigned char UPDATE_IN_PROGRESS = 8;
 constexpr long EXCESS_CORRECTION = 8, TRIM_UPDATE_FAILURE = 16;
 constexpr long kReadings = 10;
 
@@ -72,7 +71,9 @@ constexpr long kReadings = 10;
 void CheckPreconditions(MethodFrame& f) {
     f._set_all_resp_code(ACTION_IGNORE);
     f._set_comm_status(MASK_ALL, ACTION_IGNORE);
-    for (unsigned char code : {2, 5, 9, 10}) f._set_resp_code(code, ACTION_ABORT);
+    for (unsigned char code : {response::kInvalidSelection, response::kTooFewDataBytes, response::kInvalidSensorNumber,
+                               response::kTrimTypeNotUser})
+        f._set_resp_code(code, ACTION_ABORT);
 
     f.Long(trimSnsrIndx) = 0;
     f.Long(otherSnsrIndx) = 1;
@@ -80,7 +81,7 @@ void CheckPreconditions(MethodFrame& f) {
     f.Long(otherSnsrNum) = checked::add(f.Long(otherSnsrIndx), 1);
     f.Long(dev_var) = checked::add(f.Long(trimSnsrIndx), 2);
 
-    f.send_command(15);
+    f.send_command(cmd::kReadPvOutputInfo);
     if (f.ivar_value(L"write_protect") == 1) {
         f.acknowledge(L" >>> ABORTING <<<\r\nWrite Protection is enabled, it must be disabled to do a sensor trim.",
                       IDS_NONE);
@@ -88,15 +89,15 @@ void CheckPreconditions(MethodFrame& f) {
     }
 
     f.iassign(L"sensor_number_variable_code", f.Long(trimSnsrIndx));
-    f.send_command(140);
+    f.send_command(cmd::kReadStaticDataConfiguration);
     if (f.ivar_value(kSensorType) == NOT_CONFIGURED) {
         f.acknowledge(L" >>> ABORTING <<<\r\nSnsr %{trimSnsrNum} is not configured.", IDS_NONE);
         f.process_abort();
     }
 
-    f.send_command(139);
+    f.send_command(cmd::kReadMaxNumberDeviceSensors);
     f.iassign(L"sensor_number_variable_code", f.Long(trimSnsrIndx));
-    f.send_command(136);
+    f.send_command(cmd::kRead2WireOhmsLeadCorrection);
 
     short connection = f.ivar_value(kSensorConn);
     double offset = f.fvar_value(kTwoWireOffset);
@@ -112,7 +113,7 @@ void CheckPreconditions(MethodFrame& f) {
 // of the point prompts, and user trim.
 void SetUp(MethodFrame& f) {
     f.acknowledge(kManualLoopWarning, IDS_NONE);
-    f.send_command(180);
+    f.send_command(cmd::kReadCalibratorMode);
     f.Long(orig_ACM) = f.ivar_value(L"calibrator_mode");
     if (f.Long(orig_ACM) == CALIBRATOR_ON) {
         f.Long(cal_mode_choice) = 1;
@@ -124,7 +125,7 @@ void SetUp(MethodFrame& f) {
         if (f.Long(cal_mode_choice) == 0) {
             f.add_abort_method(L"AM_turn_off_calibrator_mode");
             f.iassign(L"calibrator_mode", CALIBRATOR_ON);
-            f.send_command(181);
+            f.send_command(cmd::kWriteCalibratorMode);
         }
     }
     f.add_abort_method(L"AM_snsr_1_trim");
@@ -132,18 +133,18 @@ void SetUp(MethodFrame& f) {
 
     f.get_dev_var_value(L"Enter Snsr Trim Units", IDS_NONE, kTrimUnitsEntry);
     f.iassign(L"sensor_number_variable_code", f.Long(trimSnsrIndx));
-    f._set_resp_code(12, ACTION_ABORT);
-    f.send_command(142);
+    f._set_resp_code(response::kInvalidTrimPointUnit, ACTION_ABORT);
+    f.send_command(cmd::kReadStaticDataTrim);
 
     f.Array(v_id)[0] = f.VARID(kTrimUnitsId);
     f.Array(v_id)[1] = f.VARID(kLowerTrimLimitId);
     f.Array(v_id)[2] = f.VARID(kUpperTrimLimitId);
 
     f.iassign(kSensorCalib, 1);  // "User Trim"
-    f._set_resp_code(12, ACTION_ABORT);
-    f.send(145, status);
-    if (f.GetByte(status, STATUS_RESPONSE_CODE) != 0)
-        f.display_response_status(145, f.GetByte(status, STATUS_RESPONSE_CODE));
+    f._set_resp_code(response::kInvalidCalibrationMode, ACTION_ABORT);
+    f.send(cmd::kWriteCalibrationMode, status);
+    if (f.GetByte(status, STATUS_RESPONSE_CODE) != response::kSuccess)
+        f.display_response_status(cmd::kWriteCalibrationMode, f.GetByte(status, STATUS_RESPONSE_CODE));
 }
 
 // Connect prompt, value entry and write of the current point. True when the device accepted it.
@@ -159,13 +160,13 @@ bool WritePoint(MethodFrame& f) {
     f._set_all_resp_code(ACTION_IGNORE);
     if (f.Long(trim_bits) & LOWER_POINT) {
         f.get_dev_var_value(L"Enter Snsr Lower trim ref input value:", IDS_NONE, kLowerTrimValue);
-        f.send(144, status);
+        f.send(cmd::kWriteUserTrimLower, status);
     } else {
         f.get_dev_var_value(L"Enter Snsr Upper trim ref input value:", IDS_NONE, kUpperTrimValue);
-        f.send(143, status);
+        f.send(cmd::kWriteUserTrimUpper, status);
     }
-    if (f.GetByte(status, STATUS_RESPONSE_CODE) == 0) return true;
-    long command = (f.Long(trim_bits) & LOWER_POINT) ? 144 : 143;
+    if (f.GetByte(status, STATUS_RESPONSE_CODE) == response::kSuccess) return true;
+    long command = (f.Long(trim_bits) & LOWER_POINT) ? cmd::kWriteUserTrimLower : cmd::kWriteUserTrimUpper;
     f.display_response_status(command, f.GetByte(status, STATUS_RESPONSE_CODE));
     return false;
 }
@@ -175,11 +176,11 @@ bool CheckTrim(MethodFrame& f) {
     f.delay(15, L"Performing Sensor trim...", IDS_NONE);
     f._set_all_resp_code(ACTION_IGNORE);
     f.get_more_status(status, xmtr_status);
-    if (f.GetByte(status, STATUS_RESPONSE_CODE) == UPDATE_IN_PROGRESS) {
+    if (f.GetByte(status, STATUS_RESPONSE_CODE) == response::kUpdateInProgress) {
         f.acknowledge(L" >>> ABORTING <<<\r\n Stuck in digital trim.", IDS_NONE);
         f.process_abort();
     }
-    if (f.GetByte(status, STATUS_RESPONSE_CODE) == BUSY) {
+    if (f.GetByte(status, STATUS_RESPONSE_CODE) == response::kBusy) {
         f.acknowledge(L" >>> ABORTING <<<\r\n Device is Busy.", IDS_NONE);
         f.process_abort();
     }
@@ -200,9 +201,9 @@ void Verify(MethodFrame& f) {
     f.Long(i) = 0;
     f.iassign(L"transmitter_variable_code_1", f.Long(dev_var));
     do {
-        f._set_resp_code(2, ACTION_ABORT);
-        f._set_resp_code(5, ACTION_ABORT);
-        f.send_command(33);
+        f._set_resp_code(response::kInvalidSelection, ACTION_ABORT);
+        f._set_resp_code(response::kTooFewDataBytes, ACTION_ABORT);
+        f.send_command(cmd::kReadTransmitterVariables);
         double reading = f.fvar_value(kDigitalValue);
         f.Single(pv) = toSingle(checked::add(f.Single(pv), reading));
         f.Long(i) = checked::add(f.Long(i), 1);
@@ -247,11 +248,11 @@ void CleanUp(MethodFrame& f) {
     if (f.Long(orig_ACM) == CALIBRATOR_OFF) {
         f.iassign(L"calibrator_mode", CALIBRATOR_OFF);
         f._set_all_resp_code(ACTION_IGNORE);
-        f.send_command(181);
+        f.send_command(cmd::kWriteCalibratorMode);
         f.remove_abort_method(L"AM_turn_off_calibrator_mode");
     }
-    f.send_command(142);
-    f.send_command(180);
+    f.send_command(cmd::kReadStaticDataTrim);
+    f.send_command(cmd::kReadCalibratorMode);
     f.remove_abort_method(L"auto_loop_msg");
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }

@@ -18,7 +18,6 @@ namespace zrk {
 namespace {
 
 constexpr long kMaxSends = 100;
-constexpr unsigned char kAccepted = 0;
 
 constexpr const wchar_t* kReverted = L"Trim location has reverted to factory trim mode.";
 constexpr const wchar_t* kReverting = L"Trim mode reverting to Factory Trim...";
@@ -72,15 +71,15 @@ void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel*
         f.iassign(kCalibFactory, 0);
         long sends = 0;
         do {
-            f.send(kWriteCalibrationMode, status);
+            f.send(cmd::kWriteCalibrationMode, status);
             ++sends;
-            if (code(f, status) == kAccepted) break;
-            if (code(f, status) != BUSY || sends == kMaxSends) {
-                f.display_response_status(kWriteCalibrationMode, code(f, status));
+            if (code(f, status) == response::kSuccess) break;
+            if (code(f, status) != response::kBusy || sends == kMaxSends) {
+                f.display_response_status(cmd::kWriteCalibrationMode, code(f, status));
                 f.process_abort();
             }
-            if (sends == kMaxSends && code(f, status) != kAccepted) throw HostError{E_ABORT};
-        } while (code(f, status) != kAccepted);
+            if (sends == kMaxSends && code(f, status) != response::kSuccess) throw ComponentFault{E_ABORT};
+        } while (code(f, status) != response::kSuccess);
         f.delay(3, kReverted, IDS_NONE);
         f.remove_abort_method(L"auto_loop_msg");
         f.acknowledge(kReturnLoopWarning, IDS_NONE);
@@ -106,12 +105,12 @@ void MethodBody_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentMode
         f._set_comm_status(MASK_ALL, ACTION_IGNORE);
         long sends = 0;
         do {
-            f.send(kWriteCalibrationMode, status);
+            f.send(cmd::kWriteCalibrationMode, status);
             ++sends;
             f.delay(3, kReverting, IDS_NONE);
-        } while (code(f, status) == BUSY && sends < kMaxSends);
-        if (code(f, status) == kAccepted) return;
-        f.display_response_status(kWriteCalibrationMode, code(f, status));
+        } while (code(f, status) == response::kBusy && sends < kMaxSends);
+        if (code(f, status) == response::kSuccess) return;
+        f.display_response_status(cmd::kWriteCalibrationMode, code(f, status));
     });
 }
 

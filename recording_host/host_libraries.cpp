@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "frame/guids.h"
+#include "frame/module_path.h"
 
 namespace hosttest {
 
@@ -18,16 +19,8 @@ const HostLibrary kHostLibraries[2] = {
 namespace {
 
 std::wstring programFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) return L".";
-        if (n < path.size()) {
-            path.resize(n);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    std::wstring path;
+    if (FAILED(zrk::modulePath(nullptr, path))) return L".";
     size_t slash = path.find_last_of(L"\\/");
     return slash == std::wstring::npos ? L"." : path.substr(0, slash);
 }

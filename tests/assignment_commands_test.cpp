@@ -14,6 +14,7 @@
 
 #include "recording_host/host.h"
 #include "tests/support/command_expect.h"
+#include "tests/support/command_rows.h"
 #include "recording_host/reference_fixtures.h"
 
 using namespace hosttest;
@@ -46,53 +47,15 @@ Item D(short element, const wchar_t* member, int line, int column) {
 }
 Item T(const wchar_t* member, int line) { return {Item::Selected, member, false, 0, line, 74}; }
 
-struct Code {
-    long value;
-    const char* type;
-    const wchar_t* text;  // the default text
-};
+using Row = CommandRow<Item>;
 
-struct Row {
-    const wchar_t* name;
-    long number;
-    long operation;
-    std::vector<Item> request, reply;
-    std::vector<Code> codes;
-};
-
-const std::map<std::string, long> kTypes = {
-    {"RC_SUCCESS", 0},    {"RC_DATA_ENTRY_WARNING", 1}, {"RC_MISC_WARNING", 2}, {"RC_DATA_ENTRY_ERROR", 3},
-    {"RC_MODE_ERROR", 4}, {"RC_PROCESS_ERROR", 5},      {"RC_MISC_ERROR", 6},
-};
-
-// The whole description of each default text that is given whole; the others have their fr, de and
-// kt sections in words of our own.
-const std::map<std::wstring, std::wstring> kDescriptions = {
-    {L"No specific error",
-     L"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {L"Invalid selection", L"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-    {L"Value was too high", L"Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu"},
-    {L"Value was too low", L"Value was too low|fr|Val trop basse|de|Wert w.z.niedrig|kt|suutiga hikusugimasu"},
-    {L"Field device specific error",
-     L"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu "
-     L"era-"},
-    {L"In write protect mode",
-     L"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-    {L"Update fail",
-     L"Update fail|fr|La mise à jour a échoué|de|Fehlerbehebung|kt|altupude-toni siltupaisimasita"},
-    {L"Invalid unit", L"Invalid unit|fr|Mauvaise unité|de|Ungült.phys.Einh|kt|mukouna tannidesu"},
-    {L"Access restricted", L"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-};
-
-enum : long { OP_READ = 0, OP_WRITE = 1 };
-
-const Code kSuccess = {0, "RC_SUCCESS", L"No specific error"};
-const Code kTooFew = {5, "RC_MISC_ERROR", L"Too few data bytes received"};
-const Code kDeviceError = {6, "RC_MISC_ERROR", L"Field device specific error"};
-const Code kWriteProtect = {7, "RC_MODE_ERROR", L"In write protect mode"};
-const Code kRestricted = {16, "RC_MODE_ERROR", L"Access restricted"};
+const Code kSuccess = {0, RC_SUCCESS, L"No specific error"};
+const Code kTooFew = {5, RC_MISC_ERROR, L"Too few data bytes received"};
+const Code kDeviceError = {6, RC_MISC_ERROR, L"Field device specific error"};
+const Code kWriteProtect = {7, RC_MODE_ERROR, L"In write protect mode"};
+const Code kRestricted = {16, RC_MODE_ERROR, L"Access restricted"};
 const std::vector<Code> kWriteCodes = {
-    kSuccess, {2, "RC_DATA_ENTRY_ERROR", L"Invalid selection"}, kTooFew, kDeviceError, kWriteProtect, kRestricted};
+    kSuccess, {2, RC_DATA_ENTRY_ERROR, L"Invalid selection"}, kTooFew, kDeviceError, kWriteProtect, kRestricted};
 
 const std::vector<Item> kCodes = {V(L"primary_variable_code"), V(L"secondary_variable_code"),
                                   V(L"tertiary_variable_code"), V(L"fourth_variable_code")};
@@ -109,8 +72,8 @@ const std::vector<Row> kCommands = {
      {VQ(L"transmitter_variable_code"), T(L"DIGITAL_UNITS", 1425)},
      {V(L"response_code"), V(L"device_status"), VQ(L"transmitter_variable_code"), T(L"DIGITAL_UNITS", 1431)},
      {kSuccess, kTooFew, kDeviceError, kWriteProtect,
-      {11, "RC_DATA_ENTRY_ERROR", L"Invalid field device variable code"},
-      {12, "RC_DATA_ENTRY_ERROR", L"Invalid unit"}, kRestricted}},
+      {11, RC_DATA_ENTRY_ERROR, L"Invalid field device variable code"},
+      {12, RC_DATA_ENTRY_ERROR, L"Invalid unit"}, kRestricted}},
     {L"read_transmitter_variable_information",
      54,
      OP_READ,
@@ -118,20 +81,20 @@ const std::vector<Row> kCommands = {
      {V(L"response_code"), V(L"device_status"), V(L"transmitter_variable_code"), T(L"SENSOR_SERIAL_NUMBER", 1463),
       T(L"SENSOR_UNITS", 1464), T(L"UPPER_SENSOR_LIMIT", 1465), T(L"LOWER_SENSOR_LIMIT", 1466),
       T(L"DAMPING_VALUE", 1467), T(L"MINIMUM_SPAN", 1468)},
-     {kSuccess, {2, "RC_MISC_ERROR", L"Invalid selection"}, kTooFew, kDeviceError, kRestricted}},
+     {kSuccess, {2, RC_MISC_ERROR, L"Invalid selection"}, kTooFew, kDeviceError, kRestricted}},
     {L"write_transmitter_variable_damping_value",
      55,
      OP_WRITE,
      {VQ(L"transmitter_variable_code"), T(L"DAMPING_VALUE", 1493)},
      {V(L"response_code"), V(L"device_status"), VQ(L"transmitter_variable_code"), T(L"DAMPING_VALUE", 1499)},
      {kSuccess,
-      {2, "RC_DATA_ENTRY_ERROR", L"Invalid selection"},
-      {3, "RC_DATA_ENTRY_ERROR", L"Value was too high"},
-      {4, "RC_DATA_ENTRY_ERROR", L"Value was too low"},
+      {2, RC_DATA_ENTRY_ERROR, L"Invalid selection"},
+      {3, RC_DATA_ENTRY_ERROR, L"Value was too high"},
+      {4, RC_DATA_ENTRY_ERROR, L"Value was too low"},
       kTooFew,
       kDeviceError,
       kWriteProtect,
-      {8, "RC_DATA_ENTRY_WARNING", L"Set to nearest possible value"},
+      {8, RC_DATA_ENTRY_WARNING, L"Set to nearest possible value"},
       kRestricted}},
     {L"write_transmitter_variable_sensor_serial_number",
      56,
@@ -158,7 +121,7 @@ const std::vector<Row> kCommands = {
      {V(L"response_code"), V(L"device_status"), D(1, L"DIGITAL_UNITS", 2385, 48), D(1, L"DIGITAL_VALUE", 2385, 86),
       D(2, L"DIGITAL_UNITS", 2386, 48), D(2, L"DIGITAL_VALUE", 2386, 86), D(3, L"DIGITAL_UNITS", 2387, 48),
       D(3, L"DIGITAL_VALUE", 2387, 86), D(4, L"DIGITAL_UNITS", 2388, 49), D(4, L"DIGITAL_VALUE", 2388, 88)},
-     {kSuccess, kDeviceError, {8, "RC_MISC_WARNING", L"Update fail"}, kRestricted}},
+     {kSuccess, kDeviceError, {8, RC_MISC_WARNING, L"Update fail"}, kRestricted}},
 };
 
 // ---- the host's state ----
@@ -224,11 +187,11 @@ public:
             "#1", row.number, row.operation, row.request, row.reply, [&](const Item& d) { return dataItem(d); },
             row.codes, [&](const std::string& code, const Code& c) {
                 add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
-                add(code + " IResponseCode.SetType(" + std::to_string(kTypes.at(c.type)) + ")");
-                auto whole = kDescriptions.find(c.text);
-                if (whole != kDescriptions.end()) {
+                add(code + " IResponseCode.SetType(" + std::to_string(c.type) + ")");
+                auto whole = kWholeDescriptions.find(c.text);
+                if (whole != kWholeDescriptions.end()) {
                     add(code + " IResponseCode.SetDescription(" + quote(whole->second) + ")");
-                } else {
+                } else {  // a text given only in its default language: the others in words of our own
                     std::string start = code + " IResponseCode.SetDescription(\"" + utf8(c.text) + "|fr|";
                     add(AllOf(StartsWith(start), HasSubstr("|de|"), HasSubstr("|kt|"), EndsWith("\")")));
                 }

@@ -17,6 +17,9 @@
 
 using namespace hosttest;
 using namespace vartest;
+using zrk::EnumRow;
+using zrk::EnumRows;
+namespace tables = zrk::tables;
 
 namespace {
 

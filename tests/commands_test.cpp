@@ -11,6 +11,7 @@
 
 #include "recording_host/host.h"
 #include "tests/support/command_expect.h"
+#include "tests/support/command_rows.h"
 #include "recording_host/reference_fixtures.h"
 
 using namespace hosttest;
@@ -37,44 +38,7 @@ Item M(short element, const wchar_t* member, int line, int column) {
     return {Item::Member, member, 0, 0, element, line, column};
 }
 
-struct Code {
-    long value;
-    const char* type;
-    const wchar_t* text;  // the default text
-};
-
-struct Row {
-    const wchar_t* name;
-    long number;
-    long operation;
-    std::vector<Item> request, reply;
-    std::vector<Code> codes;
-};
-
-const std::map<std::string, long> kTypes = {
-    {"RC_SUCCESS", 0},    {"RC_DATA_ENTRY_WARNING", 1}, {"RC_MISC_WARNING", 2}, {"RC_DATA_ENTRY_ERROR", 3},
-    {"RC_MODE_ERROR", 4}, {"RC_PROCESS_ERROR", 5},      {"RC_MISC_ERROR", 6},
-};
-
-// The whole description of each default text used by these commands.
-const std::map<std::wstring, std::wstring> kDescriptions = {
-    {L"No specific error",
-     L"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {L"Invalid selection", L"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-    {L"Too few data bytes received",
-     L"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
-     L"tuusinnsaremasenndesita"},
-    {L"Field device specific error",
-     L"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu "
-     L"era-"},
-    {L"In write protect mode",
-     L"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-    {L"Update fail",
-     L"Update fail|fr|La mise à jour a échoué|de|Fehlerbehebung|kt|altupude-toni siltupaisimasita"},
-    {L"Access restricted", L"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-};
-
-enum : long { OP_READ = 0, OP_WRITE = 1, OP_COMMAND = 2 };
+using Row = CommandRow<Item>;
 
 const std::vector<Item> kIdentificationReply = {
     V(L"response_code"),      V(L"device_status"),        C(254),
@@ -84,22 +48,22 @@ const std::vector<Item> kIdentificationReply = {
     V(L"device_id"),
 };
 const std::vector<Code> kReadCodes = {
-    {0, "RC_SUCCESS", L"No specific error"},
-    {6, "RC_MISC_ERROR", L"Field device specific error"},
-    {16, "RC_MODE_ERROR", L"Access restricted"},
+    {0, RC_SUCCESS, L"No specific error"},
+    {6, RC_MISC_ERROR, L"Field device specific error"},
+    {16, RC_MODE_ERROR, L"Access restricted"},
 };
 const std::vector<Code> kWriteCodes = {
-    {0, "RC_SUCCESS", L"No specific error"},
-    {5, "RC_MISC_ERROR", L"Too few data bytes received"},
-    {6, "RC_MISC_ERROR", L"Field device specific error"},
-    {7, "RC_MODE_ERROR", L"In write protect mode"},
-    {16, "RC_MODE_ERROR", L"Access restricted"},
+    {0, RC_SUCCESS, L"No specific error"},
+    {5, RC_MISC_ERROR, L"Too few data bytes received"},
+    {6, RC_MISC_ERROR, L"Field device specific error"},
+    {7, RC_MODE_ERROR, L"In write protect mode"},
+    {16, RC_MODE_ERROR, L"Access restricted"},
 };
 const std::vector<Code> kDynamicCodes = {
-    {0, "RC_SUCCESS", L"No specific error"},
-    {6, "RC_MISC_ERROR", L"Field device specific error"},
-    {8, "RC_MISC_WARNING", L"Update fail"},
-    {16, "RC_MODE_ERROR", L"Access restricted"},
+    {0, RC_SUCCESS, L"No specific error"},
+    {6, RC_MISC_ERROR, L"Field device specific error"},
+    {8, RC_MISC_WARNING, L"Update fail"},
+    {16, RC_MODE_ERROR, L"Access restricted"},
 };
 
 const std::vector<Row> kCommands = {
@@ -130,21 +94,21 @@ const std::vector<Row> kCommands = {
      OP_WRITE,
      {V(L"polling_address")},
      {V(L"response_code"), V(L"device_status"), V(L"polling_address")},
-     {{0, "RC_SUCCESS", L"No specific error"},
-      {2, "RC_DATA_ENTRY_ERROR", L"Invalid selection"},
-      {5, "RC_MISC_ERROR", L"Too few data bytes received"},
-      {6, "RC_MISC_ERROR", L"Field device specific error"},
-      {7, "RC_MODE_ERROR", L"In write protect mode"},
-      {16, "RC_MODE_ERROR", L"Access restricted"}}},
+     {{0, RC_SUCCESS, L"No specific error"},
+      {2, RC_DATA_ENTRY_ERROR, L"Invalid selection"},
+      {5, RC_MISC_ERROR, L"Too few data bytes received"},
+      {6, RC_MISC_ERROR, L"Field device specific error"},
+      {7, RC_MODE_ERROR, L"In write protect mode"},
+      {16, RC_MODE_ERROR, L"Access restricted"}}},
     {L"read_unique_identifier_with_tag",
      11,
      OP_COMMAND,
      {V(L"tag")},
      kIdentificationReply,
-     {{0, "RC_SUCCESS", L"No specific error"},
-      {5, "RC_MISC_ERROR", L"Too few data bytes received"},
-      {6, "RC_MISC_ERROR", L"Field device specific error"},
-      {16, "RC_MODE_ERROR", L"Access restricted"}}},
+     {{0, RC_SUCCESS, L"No specific error"},
+      {5, RC_MISC_ERROR, L"Too few data bytes received"},
+      {6, RC_MISC_ERROR, L"Field device specific error"},
+      {16, RC_MODE_ERROR, L"Access restricted"}}},
     {L"read_message", 12, OP_READ, {}, {V(L"response_code"), V(L"device_status"), V(L"message")}, kReadCodes},
     {L"read_tag_descriptor_date",
      13,
@@ -166,7 +130,7 @@ const std::vector<Row> kCommands = {
      {V(L"response_code"), V(L"device_status"), M(1, L"ALARM_CODE", 998, 64), M(1, L"TRANSFER_FUNCTION", 998, 99),
       M(1, L"RANGE_UNITS", 999, 64), M(1, L"UPPER_RANGE_VALUE", 999, 100), M(1, L"LOWER_RANGE_VALUE", 999, 142),
       M(1, L"DAMPING_VALUE", 1000, 64), V(L"write_protect"), V(L"private_label_distributor")},
-     {{0, "RC_SUCCESS", L"No specific error"}}},
+     {{0, RC_SUCCESS, L"No specific error"}}},
     {L"read_final_assembly_number",
      16,
      OP_READ,
@@ -237,8 +201,8 @@ public:
             "#1", row.number, row.operation, row.request, row.reply, [&](const Item& d) { return dataItem(d); },
             row.codes, [&](const std::string& code, const Code& c) {
                 add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
-                add(code + " IResponseCode.SetType(" + std::to_string(kTypes.at(c.type)) + ")");
-                add(code + " IResponseCode.SetDescription(" + quote(kDescriptions.at(c.text)) + ")");
+                add(code + " IResponseCode.SetType(" + std::to_string(c.type) + ")");
+                add(code + " IResponseCode.SetDescription(" + quote(kWholeDescriptions.at(c.text)) + ")");
             });
     }
 

@@ -16,6 +16,7 @@
 
 #include "recording_host/host.h"
 #include "recording_host/reference_fixtures.h"
+#include "tests/support/command_rows.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;
@@ -405,68 +406,7 @@ Item PV(const wchar_t* member, int line, int column, bool info = false) {
 }
 Item TV(const wchar_t* code, const wchar_t* member, int line) { return {member, code, line, 76, true, false, false}; }
 
-struct Code {
-    long value;
-    long type;
-    const wchar_t* text;  // the default text
-};
-enum : long { RC_SUCCESS, RC_DATA_ENTRY_WARNING, RC_MISC_WARNING, RC_DATA_ENTRY_ERROR, RC_MODE_ERROR,
-              RC_PROCESS_ERROR, RC_MISC_ERROR };
-enum : long { OP_READ = 0, OP_WRITE = 1, OP_COMMAND = 2 };
-
-struct Command {
-    const wchar_t* name;
-    long number, operation;
-    std::vector<Item> request, reply;
-    std::vector<Code> codes;
-};
-
-const std::map<std::wstring, std::wstring> kDescriptions = {
-    {L"No specific error",
-     L"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {L"Invalid selection",
-     L"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-    {L"Value was too high",
-     L"Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu"},
-    {L"Value was too low",
-     L"Value was too low|fr|Val trop basse|de|Wert w.z.niedrig|kt|suutiga hikusugimasu"},
-    {L"Too few data bytes received",
-     L"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku tuusinnsaremasenndesita"},
-    {L"Field device specific error",
-     L"Field device specific error|fr|Erreur spécifique instrument|de|Feldgeräte-spez.Fehler|kt|fwi-rudodebaisu era-"},
-    {L"In write protect mode",
-     L"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-    {L"Set to nearest possible value",
-     L"Set to nearest possible value|fr|Prend la plus proche val possible|de|Auf nächstmögl.Wert gesetzt|kt|tikai ataini seltutosimasu"},
-    {L"Update In progress",
-     L"Update In progress|fr|Mise à jour en cours|de|Aktualis.in Arbeit|kt|altupude-to ziltukoutyuudesu"},
-    {L"Update fail",
-     L"Update fail|fr|La mise à jour a échoué|de|Fehlerbehebung|kt|altupude-toni siltupaisimasita"},
-    {L"Applied process too high",
-     L"Applied process too high|fr|Entrée appliquée trop haute|de|Anwendungsprozeß zu hoch|kt|nyuuryokutiga takasugimasu"},
-    {L"Lower range value too high",
-     L"Lower range value too high|fr|Val basse éch trop haute|de|Meßanfang zu hoch|kt|.b.Lower .e.rennzino ataiga takasugimasu"},
-    {L"Not in fixed current mode",
-     L"Not in fixed current mode|fr|Pas en mode courant constant|de|Stromausg.ni.auf Festwert|kt|kotei dennryuumo-doni naltuteimasenn"},
-    {L"Applied process too low",
-     L"Applied process too low|fr|Entrée appliquée trop basse|de|Anwendungsprozeß z.tief|kt|nyuuryokutiga hikusugimasu"},
-    {L"Lower range value too low",
-     L"Lower range value too low|fr|Val basse éch trop basse|de|Meßanfang zu niedrig|kt|.b.Lower .e.rennzino ataiga hikusugimasu"},
-    {L"In multidrop mode",
-     L"In multidrop mode|fr|En mode multipoint|de|Multikommunikat.|kt|marutidoroltupu mo-doni naltuteimasu"},
-    {L"Upper range value too high",
-     L"Upper range value too high|fr|Valeur haute éch trop haute|de|Meßende zu hoch|kt|.b.Upper .e.rennzino ataiga takasugimasu"},
-    {L"Upper range value too low",
-     L"Upper range value too low|fr|Valeur haute éch trop basse|de|Meßende zu niedrig|kt|.b.Upper .e.rennzino ataiga hikusugimasu"},
-    {L"Lower range value and upper range value out of limits",
-     L"Lower range value and upper range value out of limits|fr|Valeurs haute et basse éch hors limites|de|Meßanfang und -ende außerhalb Meßgrenzen|kt|.b.Lower .e.rennzino ataito .b.Upper .e.rennzino ataiga rimiltutowo koeteimasu"},
-    {L"New lower range value pushed upper range value over upper sensor limit",
-     L"New lower range value pushed upper range value over upper sensor limit|fr|La nouv valeur basse éch repousse la valeur haute éch au-delà du maxi de gamme|de|Neuer Meßanfang hat Meßende über die obere Meßbereichsgrenze geschoben|kt|atarasii .b.Lower .e.rennzino atainiyori .b.Upper .e.rennzino ataiga sennsa-rimiltutowo koemasita"},
-    {L"Span too small",
-     L"Span too small|fr|Etendue de mesure réglée trop petite|de|Meßsp.zu klein|kt|supannwo hirogetekudasai"},
-    {L"Access restricted",
-     L"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-};
+using Command = CommandRow<Item>;
 
 const Code kSuccess{0, RC_SUCCESS, L"No specific error"};
 const Code kTooHigh{3, RC_DATA_ENTRY_ERROR, L"Value was too high"};
@@ -636,7 +576,7 @@ public:
             add("new ResponseCode -> " + code);
             add(code + " IResponseCode.SetValue(" + std::to_string(rc.value) + ")");
             add(code + " IResponseCode.SetType(" + std::to_string(rc.type) + ")");
-            add(code + " IResponseCode.SetDescription(" + quote(kDescriptions.at(rc.text)) + ")");
+            add(code + " IResponseCode.SetDescription(" + quote(kWholeDescriptions.at(rc.text)) + ")");
             add(code + " IResponseCode.SetHelp(\"\")");
             add("$obj ICmdAttrs.GetResponseCodes() -> $codes");
             add("$codes IResponseCodeList.Add(" + code + ")");

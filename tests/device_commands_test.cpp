@@ -12,6 +12,7 @@
 
 #include "recording_host/host.h"
 #include "tests/support/command_expect.h"
+#include "tests/support/command_rows.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -38,55 +39,12 @@ Item S(const wchar_t* member, int line, int column, bool info = false) {
 const Item kSelect = {Item::Variable, L"sensor_number_variable_code", true, true};  // request position 1
 const Item kSelectReply = V(L"sensor_number_variable_code");
 
-struct Code {
-    long value;
-    long type;
-    const wchar_t* text;  // the default text
-};
-enum : long { RC_SUCCESS = 0, RC_MISC_WARNING = 2, RC_DATA_ENTRY_ERROR = 3, RC_MODE_ERROR = 4, RC_MISC_ERROR = 6 };
-enum : long { OP_READ = 0, OP_WRITE = 1 };
+using Row = CommandRow<Item>;
 
-struct Row {
-    const wchar_t* name;
-    long number;
-    long operation;
-    std::vector<Item> request, reply;
-    std::vector<Code> codes;
-};
-
-// The whole literal of each default text; a text without sections is its own literal.
-const std::map<std::wstring, std::wstring> kLiterals = {
-    {L"No specific error",
-     L"No specific error|fr|Pas d'erreur spécifique|de|Kein spez.Fehler|kt|tokuteino era-ha arimasenn"},
-    {L"Invalid selection", L"Invalid selection|fr|Mauvaise sélection|de|Ungültige Wahl|kt|mukouna senntakudesu"},
-    {L"Value was too high", L"Value was too high|fr|Val trop haute|de|Wert war zu hoch|kt|suutiga takasugimasu"},
-    {L"Value was too low", L"Value was too low|fr|Val trop basse|de|Wert w.z.niedrig|kt|suutiga hikusugimasu"},
-    {L"Too few data bytes received",
-     L"Too few data bytes received|fr|Trop peu d'octets reçus|de|Zu wenig Datenbytes empfang|kt|tadasiku "
-     L"tuusinnsaremasenndesita"},
-    {L"In write protect mode",
-     L"In write protect mode|fr|En mode protection d'écriture|de|Schreibschutz aktiv|kt|kakikomikinnsi mo-do"},
-    {L"Unit, 4 & 20 mA set to new sensor limits",
-     L"Unit, 4 & 20 mA set to new sensor limits|fr|Unité + 4 & 20 mA réglés aux lim pour nouveau capteur|de|"
-     L"Einh.,4 & 20 mA auf neue Meßb.grenz.ges.|kt|tanni, 4 & 20 .b.mA.e.wo atarasiisennsa-rimiltutoni "
-     L"hennkousimasita"},
-    {L"Trim type not set to user",
-     L"Trim type not set to user|fr|Type d'ajustage non pour utilisateur|de|Abgleichart ni.Anwender|kt|"
-     L"torimutaipuga yu-za-ni senntakusareteimasenn"},
-    {L"Invalid sensor type code",
-     L"Invalid sensor type code|fr|Mauvais code type de capteur|de|Ungült.Code:Typ Sensor|kt|mukouna "
-     L"sennsa-taipu ko-dodesu"},
-    {L"Invalid sensor connection code",
-     L"Invalid sensor connection code|fr|Mauvais code connexion capteur|de|Ungült.Code:Sensor-Anschluß|kt|"
-     L"mukouna sennsa- setuzoku ko-dodesu"},
-    {L"Invalid trim point unit code",
-     L"Invalid trim point unit code|fr|Mauvais code unité de point d'ajustage|de|Ungült.Code:Einh.Abgleichpkt|"
-     L"kt|mukouna torimu poinnto tanniko-dodesu"},
-    {L"Access restricted", L"Access restricted|fr|Accès limité|de|Zugriff eingeschr|kt|siyouseigennsareteimasu"},
-};
+// A default text's whole description; a text without sections is its own.
 std::wstring literal(const wchar_t* text) {
-    auto it = kLiterals.find(text);
-    return it == kLiterals.end() ? std::wstring(text) : it->second;
+    auto it = kWholeDescriptions.find(text);
+    return it == kWholeDescriptions.end() ? std::wstring(text) : it->second;
 }
 
 const Code kOk = {0, RC_SUCCESS, L"No specific error"};

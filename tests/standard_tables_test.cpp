@@ -18,6 +18,9 @@
 
 namespace {
 
+namespace tables = zrk::tables;
+using zrk::EnumRow;
+using zrk::EnumRows;
 using std::wstring;
 using std::wstring_view;
 

@@ -15,7 +15,8 @@
 
 namespace {
 
-using tables::kUnitsCode;
+using zrk::EnumRow;
+using zrk::tables::kUnitsCode;
 
 const EnumRow* FindRow(long code) {
     for (const EnumRow& row : kUnitsCode) {

@@ -799,8 +799,8 @@ TEST_F(VariablesTest, FloatTypeInstallsANewTypeObjectAndHasNoSize) {
 
 // Hook blocks: the validity block first, the edit-action block last, a hook after
 // the fixed part of the type; each hook reaches the build in progress.
-constexpr EnumRow kHookRows[] = {{1, L"One", L""}};
-constexpr EnumRow kHookAddedRows[] = {{2, L"Two", L""}};
+constexpr zrk::EnumRow kHookRows[] = {{1, L"One", L""}};
+constexpr zrk::EnumRow kHookAddedRows[] = {{2, L"Two", L""}};
 constexpr zrk::VarSpec kHooks{
     .order = {zrk::Block::Validity, zrk::Block::Help, zrk::Block::Type, zrk::Block::Classes, zrk::Block::Handling,
               zrk::Block::EditActions},

@@ -9,6 +9,7 @@
 #include "frame/data_model.h"
 #include "frame/guids.h"
 #include "frame/kernel_information.h"
+#include "frame/module_path.h"
 #include "frame/server.h"
 
 namespace zrk {
@@ -60,19 +61,6 @@ std::wstring guidText(const GUID& guid) {
     wchar_t text[40] = {};
     StringFromGUID2(guid, text, 40);
     return text;
-}
-
-std::wstring modulePath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD n = GetModuleFileNameW(thisModule(), path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) return {};
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
 }
 
 HRESULT setValue(HKEY root, const std::wstring& key, const wchar_t* name, const std::wstring& value) {
@@ -165,11 +153,8 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, 
     *out = nullptr;
     for (const auto& c : kClasses) {
         if (IsEqualCLSID(clsid, *c.clsid)) {
-            auto* factory = new (std::nothrow) ClassFactory(c.create);
-            if (!factory) return E_OUTOFMEMORY;
-            stayLoaded();
-            HRESULT hr = factory->QueryInterface(iid, out);
-            factory->Release();
+            HRESULT hr = newInstance<ClassFactory>(iid, out, c.create);
+            if (SUCCEEDED(hr)) stayLoaded();
             return hr;
         }
     }
@@ -177,8 +162,9 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, 
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
-    const std::wstring path = modulePath();
-    if (path.empty()) return E_FAIL;
+    std::wstring path;
+    HRESULT found = modulePath(thisModule(), path);
+    if (FAILED(found)) return found;
     for (const auto& c : kClasses) {
         HRESULT hr = registerClass(c, path);
         if (FAILED(hr)) return hr;

@@ -14,13 +14,7 @@ constexpr DataItem Dynamic(short element, const wchar_t* member, int line, int c
     return Member(L"dynamic_variables", ConstantIndex(element), member, {kCommonPracticeLibrary, line, column});
 }
 
-constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
-constexpr ResponseCode kInvalidSelection{2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection};
-constexpr ResponseCode kTooFewDataBytes{5, RC_MISC_ERROR, rc::kTooFewDataBytes};
-constexpr ResponseCode kDeviceSpecificError{6, RC_MISC_ERROR, rc::kFieldDeviceSpecificError};
-constexpr ResponseCode kWriteProtected{7, RC_MODE_ERROR, rc::kInWriteProtectMode};
 constexpr ResponseCode kUpdateFail{8, RC_MISC_WARNING, rc::kUpdateFail};
-constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
 
 constexpr ResponseCode kReadCodes[] = {kSuccess, kDeviceSpecificError, kAccessRestricted};
 constexpr ResponseCode kWriteCodes[] = {kSuccess,        kInvalidSelection, kTooFewDataBytes,
@@ -38,8 +32,10 @@ constexpr DataItem kAssignmentsReply[] = {
     Var(L"response_code"),          Var(L"device_status"),          Var(L"primary_variable_code"),
     Var(L"secondary_variable_code"), Var(L"tertiary_variable_code"), Var(L"fourth_variable_code"),
 };
-constexpr Command kReadAssignments{50, OP_READ, {}, kAssignmentsReply, kReadCodes};
-constexpr Command kWriteAssignments{51, OP_WRITE, kAssignments, kAssignmentsReply, kWriteCodes};
+constexpr Command kReadAssignments{cmd::kReadTransmitterVariableAssignments, OP_READ, {}, kAssignmentsReply,
+                                   kReadCodes};
+constexpr Command kWriteAssignments{cmd::kWriteTransmitterVariableAssignments, OP_WRITE, kAssignments,
+                                    kAssignmentsReply, kWriteCodes};
 
 // 108
 constexpr DataItem kBurstCommandNumber[] = {Var(L"burst_command_number")};

@@ -2,18 +2,9 @@
 
 #include "frame/catalogue.h"
 #include "items/builder_references.h"
+#include "items/variable.h"
 
 namespace zrk {
-namespace {
-
-ComPtr<IVarType> freshType(IVarAttrs* variable) {
-    ComPtr<IVarType> type;
-    check(variable->GetType(type.GetAddressOf()));
-    need(type);
-    return type;
-}
-
-}  // namespace
 
 void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wchar_t* arrayName) {
     need(Kernel);
@@ -33,7 +24,7 @@ void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wcha
 
     // The indexed array: the view that the array's item gives, handed over as it comes.
     {
-        ComPtr<IVarType> type = freshType(variable);
+        ComPtr<IVarType> type = TypeOf(variable);
         ComPtr<IArrayAttrs> view;
         check(arrayItem->GetArrayAttrs(view.GetAddressOf()));
         check(type->SetIndexedArray(view.GetAddressOf()));
@@ -41,7 +32,7 @@ void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wcha
 
     // A new, empty list of valid values; from here on reached through the type object only.
     {
-        ComPtr<IVarType> type = freshType(variable);
+        ComPtr<IVarType> type = TypeOf(variable);
         ComPtr<IIndexValueList> values = create<IIndexValueList>(CLSID_IndexValueList);
         check(type->SetIndexValues(values.GetAddressOf()));
     }
@@ -50,13 +41,13 @@ void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wcha
     // element, in the enumerator's order.
     ComPtr<IArrayElementList> elements;
     {
-        ComPtr<IVarType> type = freshType(variable);
+        ComPtr<IVarType> type = TypeOf(variable);
         ComPtr<IArrayAttrs> indexed;
         check(type->GetIndexedArray(indexed.GetAddressOf()));
         check(need(indexed)->GetElements(elements.GetAddressOf()));
     }
     forEachElement<IArrayElement>(need(elements), [&](ComPtr<IArrayElement>& element) {
-        ComPtr<IVarType> type = freshType(variable);
+        ComPtr<IVarType> type = TypeOf(variable);
         ComPtr<IIndexValueList> values;
         check(type->GetIndexValues(values.GetAddressOf()));
         short index = 0;

@@ -13,15 +13,8 @@ constexpr DataItem Primary(const wchar_t* member, int line, int column) {
     return Member(L"dynamic_variables", ConstantIndex(1), member, {kCommonPracticeLibrary, line, column});
 }
 
-constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
-constexpr ResponseCode kValueTooHigh{3, RC_DATA_ENTRY_ERROR, rc::kValueTooHigh};
-constexpr ResponseCode kValueTooLow{4, RC_DATA_ENTRY_ERROR, rc::kValueTooLow};
-constexpr ResponseCode kTooFewDataBytes{5, RC_MISC_ERROR, rc::kTooFewDataBytes};
-constexpr ResponseCode kDeviceSpecificError{6, RC_MISC_ERROR, rc::kFieldDeviceSpecificError};
-constexpr ResponseCode kWriteProtected{7, RC_MODE_ERROR, rc::kInWriteProtectMode};
 constexpr ResponseCode kNotInFixedCurrentMode{9, RC_MODE_ERROR, rc::kNotInFixedCurrentMode};
 constexpr ResponseCode kInMultidropMode{11, RC_MODE_ERROR, rc::kInMultidropMode};
-constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
 
 // 40
 constexpr DataItem kFixedCurrentRequest[] = {Primary(L"ANALOG_VALUE", 331, 48)};
@@ -30,21 +23,21 @@ constexpr DataItem kFixedCurrentReply[] = {Var(L"response_code"), Var(L"device_s
 constexpr ResponseCode kFixedCurrentCodes[] = {kSuccess,        kValueTooHigh,    kValueTooLow,
                                                kTooFewDataBytes, kDeviceSpecificError, kWriteProtected,
                                                kInMultidropMode, kAccessRestricted};
-constexpr Command kEnterExitFixedPvCurrentMode{40, OP_COMMAND, kFixedCurrentRequest, kFixedCurrentReply,
-                                               kFixedCurrentCodes};
+constexpr Command kEnterExitFixedPvCurrentMode{cmd::kEnterExitFixedPvCurrentMode, OP_COMMAND, kFixedCurrentRequest,
+                                               kFixedCurrentReply, kFixedCurrentCodes};
 
 // 41, 42
 constexpr DataItem kStatusReply[] = {Var(L"response_code"), Var(L"device_status")};
 constexpr ResponseCode kRunCodes[] = {kSuccess, kDeviceSpecificError, kAccessRestricted};
-constexpr Command kPerformTransmitterSelfTest{41, OP_COMMAND, {}, kStatusReply, kRunCodes};
-constexpr Command kPerformMasterReset{42, OP_COMMAND, {}, kStatusReply, kRunCodes};
+constexpr Command kPerformTransmitterSelfTest{cmd::kPerformTransmitterSelfTest, OP_COMMAND, {}, kStatusReply,
+                                              kRunCodes};
+constexpr Command kPerformMasterReset{cmd::kPerformMasterReset, OP_COMMAND, {}, kStatusReply, kRunCodes};
 
 // 44
 constexpr DataItem kUnitsRequest[] = {Primary(L"DIGITAL_UNITS", 440, 48)};
 constexpr DataItem kUnitsReply[] = {Var(L"response_code"), Var(L"device_status"), Primary(L"DIGITAL_UNITS", 445, 78)};
 constexpr ResponseCode kUnitsCodes[] = {
-    kSuccess, {2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection}, kTooFewDataBytes, kDeviceSpecificError,
-    kWriteProtected, kAccessRestricted,
+    kSuccess, kInvalidSelection, kTooFewDataBytes, kDeviceSpecificError, kWriteProtected, kAccessRestricted,
 };
 constexpr Command kWritePvUnits{44, OP_WRITE, kUnitsRequest, kUnitsReply, kUnitsCodes};
 
@@ -56,12 +49,14 @@ constexpr ResponseCode kTrimCodes[] = {kSuccess,         kValueTooHigh,        k
 constexpr DataItem kTrimZeroRequest[] = {Primary(L"ANALOG_VALUE", 470, 48)};
 constexpr DataItem kTrimZeroReply[] = {Var(L"response_code"), Var(L"device_status"),
                                        Primary(L"ANALOG_VALUE", 475, 78)};
-constexpr Command kTrimPvCurrentDacZero{45, OP_COMMAND, kTrimZeroRequest, kTrimZeroReply, kTrimCodes};
+constexpr Command kTrimPvCurrentDacZero{cmd::kTrimPvCurrentDacZero, OP_COMMAND, kTrimZeroRequest, kTrimZeroReply,
+                                        kTrimCodes};
 
 constexpr DataItem kTrimGainRequest[] = {Primary(L"ANALOG_VALUE", 503, 48)};
 constexpr DataItem kTrimGainReply[] = {Var(L"response_code"), Var(L"device_status"),
                                        Primary(L"ANALOG_VALUE", 508, 78)};
-constexpr Command kTrimPvCurrentDacGain{46, OP_COMMAND, kTrimGainRequest, kTrimGainReply, kTrimCodes};
+constexpr Command kTrimPvCurrentDacGain{cmd::kTrimPvCurrentDacGain, OP_COMMAND, kTrimGainRequest, kTrimGainReply,
+                                        kTrimCodes};
 
 // 48
 constexpr DataItem kAdditionalStatusReply[] = {
@@ -69,7 +64,8 @@ constexpr DataItem kAdditionalStatusReply[] = {
     Var(L"xmtr_specific_status_1"), Var(L"xmtr_specific_status_2"), Var(L"xmtr_specific_status_3"),
     Var(L"xmtr_specific_status_4"),
 };
-constexpr ResponseCode kAdditionalStatusCodes[] = {kSuccess, {8, RC_MISC_WARNING, rc::kUpdateInProgress}};
+constexpr ResponseCode kAdditionalStatusCodes[] = {
+    kSuccess, {response::kUpdateInProgress, RC_MISC_WARNING, rc::kUpdateInProgress}};
 constexpr Command kReadAdditionalTransmitterStatus{48, OP_READ, {}, kAdditionalStatusReply, kAdditionalStatusCodes};
 
 // 49

@@ -13,20 +13,15 @@ constexpr DataItem Primary(const wchar_t* member, int line, int column) {
     return Member(L"dynamic_variables", ConstantIndex(1), member, {kCommonPracticeLibrary, line, column});
 }
 
-constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
-constexpr ResponseCode kDeviceSpecificError{6, RC_MISC_ERROR, rc::kFieldDeviceSpecificError};
-constexpr ResponseCode kWriteProtected{7, RC_MODE_ERROR, rc::kInWriteProtectMode};
-constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
-
 // 34
 constexpr DataItem kDampingRequest[] = {Primary(L"DAMPING_VALUE", 130, 48)};
 constexpr DataItem kDampingReply[] = {Var(L"response_code"), Var(L"device_status"),
                                       Primary(L"DAMPING_VALUE", 135, 78)};
 constexpr ResponseCode kDampingCodes[] = {
     kSuccess,
-    {3, RC_DATA_ENTRY_ERROR, rc::kValueTooHigh},
-    {4, RC_DATA_ENTRY_ERROR, rc::kValueTooLow},
-    {5, RC_MISC_ERROR, rc::kTooFewDataBytes},
+    kValueTooHigh,
+    kValueTooLow,
+    kTooFewDataBytes,
     kDeviceSpecificError,
     kWriteProtected,
     {8, RC_DATA_ENTRY_WARNING, rc::kSetToNearestValue},
@@ -49,8 +44,8 @@ constexpr DataItem kRangeReply[] = {
 };
 constexpr ResponseCode kRangeCodes[] = {
     kSuccess,
-    {2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection},
-    {5, RC_MISC_ERROR, rc::kTooFewDataBytes},
+    kInvalidSelection,
+    kTooFewDataBytes,
     kWriteProtected,
     {9, RC_DATA_ENTRY_ERROR, rc::kLowerRangeValueTooHigh},
     {10, RC_DATA_ENTRY_ERROR, rc::kLowerRangeValueTooLow},
@@ -73,7 +68,7 @@ constexpr ResponseCode kSetUpperCodes[] = {
     {14, RC_DATA_ENTRY_WARNING, rc::kSpanTooSmall},
     kAccessRestricted,
 };
-constexpr Command kSetPvUpperRangeValue{36, OP_COMMAND, {}, kStatusReply, kSetUpperCodes};
+constexpr Command kSetPvUpperRangeValue{cmd::kSetPvUpperRangeValue, OP_COMMAND, {}, kStatusReply, kSetUpperCodes};
 
 constexpr ResponseCode kSetLowerCodes[] = {
     kSuccess,
@@ -84,7 +79,7 @@ constexpr ResponseCode kSetLowerCodes[] = {
     {14, RC_DATA_ENTRY_WARNING, rc::kUpperRangeValuePushedOver},
     kAccessRestricted,
 };
-constexpr Command kSetPvLowerRangeValue{37, OP_COMMAND, {}, kStatusReply, kSetLowerCodes};
+constexpr Command kSetPvLowerRangeValue{cmd::kSetPvLowerRangeValue, OP_COMMAND, {}, kStatusReply, kSetLowerCodes};
 
 constexpr ResponseCode kResetFlagCodes[] = {kSuccess, kDeviceSpecificError, kWriteProtected, kAccessRestricted};
 constexpr Command kResetConfigurationChangeFlag{38, OP_COMMAND, {}, kStatusReply, kResetFlagCodes};

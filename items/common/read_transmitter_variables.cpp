@@ -37,13 +37,13 @@ constexpr DataItem kReply[] = {
 };
 
 constexpr ResponseCode kCodes[] = {
-    {0, RC_SUCCESS, rc::kNoSpecificError},
-    {2, RC_MISC_ERROR, rc::kInvalidSelection},
-    {5, RC_MISC_ERROR, rc::kTooFewDataBytes},
+    kSuccess,
+    {response::kInvalidSelection, RC_MISC_ERROR, rc::kInvalidSelection},
+    kTooFewDataBytes,
     {8, RC_MISC_WARNING, rc::kUpdateFail},
 };
 
-constexpr Command kReadTransmitterVariables{33, OP_READ, kRequest, kReply, kCodes};
+constexpr Command kReadTransmitterVariables{cmd::kReadTransmitterVariables, OP_READ, kRequest, kReply, kCodes};
 
 }  // namespace
 

@@ -26,12 +26,6 @@ constexpr wchar_t kInvalidVariableCode[] =
     L"mukouna fi-rudodebaisu hennsu ko-dodesu";
 constexpr wchar_t kInvalidUnit[] = L"Invalid unit|fr|Mauvaise unité|de|Ungült.phys.Einh|kt|mukouna tannidesu";
 
-constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
-constexpr ResponseCode kTooFewDataBytes{5, RC_MISC_ERROR, rc::kTooFewDataBytes};
-constexpr ResponseCode kDeviceSpecificError{6, RC_MISC_ERROR, rc::kFieldDeviceSpecificError};
-constexpr ResponseCode kWriteProtected{7, RC_MODE_ERROR, rc::kInWriteProtectMode};
-constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
-
 // 53
 constexpr DataItem kWriteUnitsRequest[] = {kIndexingCode, Selected(L"DIGITAL_UNITS", 1425)};
 constexpr DataItem kWriteUnitsReply[] = {Var(L"response_code"), Var(L"device_status"), kIndexingCode,
@@ -62,13 +56,13 @@ constexpr DataItem kReadInformationReply[] = {
 };
 constexpr ResponseCode kReadInformationCodes[] = {
     kSuccess,
-    {2, RC_MISC_ERROR, rc::kInvalidSelection},
+    {response::kInvalidSelection, RC_MISC_ERROR, rc::kInvalidSelection},
     kTooFewDataBytes,
     kDeviceSpecificError,
     kAccessRestricted,
 };
-constexpr Command kReadInformation{54, OP_READ, kReadInformationRequest, kReadInformationReply,
-                                   kReadInformationCodes};
+constexpr Command kReadInformation{cmd::kReadTransmitterVariableInformation, OP_READ, kReadInformationRequest,
+                                   kReadInformationReply, kReadInformationCodes};
 
 // 55
 constexpr DataItem kWriteDampingRequest[] = {kIndexingCode, Selected(L"DAMPING_VALUE", 1493)};
@@ -76,9 +70,9 @@ constexpr DataItem kWriteDampingReply[] = {Var(L"response_code"), Var(L"device_s
                                            Selected(L"DAMPING_VALUE", 1499)};
 constexpr ResponseCode kWriteDampingCodes[] = {
     kSuccess,
-    {2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection},
-    {3, RC_DATA_ENTRY_ERROR, rc::kValueTooHigh},
-    {4, RC_DATA_ENTRY_ERROR, rc::kValueTooLow},
+    kInvalidSelection,
+    kValueTooHigh,
+    kValueTooLow,
     kTooFewDataBytes,
     kDeviceSpecificError,
     kWriteProtected,
@@ -93,7 +87,7 @@ constexpr DataItem kWriteSerialNumberReply[] = {Var(L"response_code"), Var(L"dev
                                                 Selected(L"SENSOR_SERIAL_NUMBER", 1534)};
 constexpr ResponseCode kWriteSerialNumberCodes[] = {
     kSuccess,
-    {2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection},
+    kInvalidSelection,
     kTooFewDataBytes,
     kDeviceSpecificError,
     kWriteProtected,

@@ -32,10 +32,7 @@ constexpr wchar_t kInvalidLowAlarmValue[] = L"Invalid Low Alarm Value";
 constexpr wchar_t kInvalidMeterDisplayCode[] = L"Invalid meter display code";
 constexpr wchar_t kInvalidLowSaturationValue[] = L"Invalid Low Saturation Value";
 
-constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
-constexpr ResponseCode kTooFewDataBytes{5, RC_MISC_ERROR, rc::kTooFewDataBytes};
-constexpr ResponseCode kWriteProtected{7, RC_MODE_ERROR, rc::kInWriteProtectMode};
-constexpr ResponseCode kBadSensorNumber{9, RC_DATA_ENTRY_ERROR, kInvalidSensorNumber};
+constexpr ResponseCode kBadSensorNumber{response::kInvalidSensorNumber, RC_DATA_ENTRY_ERROR, kInvalidSensorNumber};
 
 // ---- data items ----
 
@@ -60,7 +57,8 @@ constexpr ResponseCode kSensorWriteCodes[] = {kSuccess, kTooFewDataBytes, kWrite
 
 constexpr DataItem kRead2WireReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                         Sensor(L"TWO_WIRE_OFFSET", 2234, 58)};
-constexpr Command kRead2Wire{136, OP_READ, kSensorNumberOnly, kRead2WireReply, kSensorReadCodes};
+constexpr Command kRead2Wire{cmd::kRead2WireOhmsLeadCorrection, OP_READ, kSensorNumberOnly, kRead2WireReply,
+                             kSensorReadCodes};
 
 constexpr DataItem kWrite2WireRequest[] = {kSensorNumberRequest, Sensor(L"TWO_WIRE_OFFSET", 2255, 59)};
 constexpr DataItem kWrite2WireReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
@@ -75,13 +73,14 @@ constexpr DataItem kReadDeviceOptionsReply[] = {kResponseCode, kDeviceStatus, Va
 constexpr Command kReadDeviceOptions{138, OP_READ, {}, kReadDeviceOptionsReply, kSuccessOnly};
 
 constexpr DataItem kReadMaxSensorsReply[] = {kResponseCode, kDeviceStatus, Var(L"max_sensors")};
-constexpr Command kReadMaxSensors{139, OP_READ, {}, kReadMaxSensorsReply, kSuccessOnly};
+constexpr Command kReadMaxSensors{cmd::kReadMaxNumberDeviceSensors, OP_READ, {}, kReadMaxSensorsReply, kSuccessOnly};
 
 // ---- 140, 141: sensor type and connection ----
 
 constexpr DataItem kReadStaticConfigReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                                Sensor(L"SENSOR_TYPE", 2332, 58), Sensor(L"SENSOR_CONN", 2333, 58)};
-constexpr Command kReadStaticConfig{140, OP_READ, kSensorNumberOnly, kReadStaticConfigReply, kSensorReadCodes};
+constexpr Command kReadStaticConfig{cmd::kReadStaticDataConfiguration, OP_READ, kSensorNumberOnly,
+                                    kReadStaticConfigReply, kSensorReadCodes};
 
 constexpr DataItem kWriteStaticConfigRequest[] = {kSensorNumberRequest, Sensor(L"SENSOR_TYPE", 2354, 58),
                                                   Sensor(L"SENSOR_CONN", 2355, 58)};
@@ -91,17 +90,17 @@ constexpr ResponseCode kWriteStaticConfigCodes[] = {
     kSuccess,
     kTooFewDataBytes,
     kWriteProtected,
-    {8, RC_MISC_WARNING, kSetToNewSensorLimits},
+    {response::kSetToNewSensorLimits, RC_MISC_WARNING, kSetToNewSensorLimits},
     kBadSensorNumber,
-    {11, RC_DATA_ENTRY_ERROR, kInvalidSensorTypeCode},
-    {12, RC_DATA_ENTRY_ERROR, kInvalidSensorConnectionCode},
+    {response::kInvalidSensorType, RC_DATA_ENTRY_ERROR, kInvalidSensorTypeCode},
+    {response::kInvalidSensorConnection, RC_DATA_ENTRY_ERROR, kInvalidSensorConnectionCode},
 };
-constexpr Command kWriteStaticConfig{141, OP_WRITE, kWriteStaticConfigRequest, kWriteStaticConfigReply,
-                                     kWriteStaticConfigCodes};
+constexpr Command kWriteStaticConfig{cmd::kWriteStaticDataConfiguration, OP_WRITE, kWriteStaticConfigRequest,
+                                     kWriteStaticConfigReply, kWriteStaticConfigCodes};
 
 // ---- 142 to 146: sensor trim ----
 
-constexpr ResponseCode kBadTrimUnit{12, RC_DATA_ENTRY_ERROR, kInvalidTrimPointUnitCode};
+constexpr ResponseCode kBadTrimUnit{response::kInvalidTrimPointUnit, RC_DATA_ENTRY_ERROR, kInvalidTrimPointUnitCode};
 
 constexpr DataItem kReadStaticTrimRequest[] = {kSensorNumberRequest, Sensor(L"TRIM_UNITS", 2387, 58)};
 constexpr DataItem kReadStaticTrimReply[] = {
@@ -116,16 +115,17 @@ constexpr DataItem kReadStaticTrimReply[] = {
     Sensor(L"LOWER_TRIM_VALUE", 2398, 58),
 };
 constexpr ResponseCode kReadStaticTrimCodes[] = {kSuccess, kTooFewDataBytes, kBadSensorNumber, kBadTrimUnit};
-constexpr Command kReadStaticTrim{142, OP_READ, kReadStaticTrimRequest, kReadStaticTrimReply, kReadStaticTrimCodes};
+constexpr Command kReadStaticTrim{cmd::kReadStaticDataTrim, OP_READ, kReadStaticTrimRequest, kReadStaticTrimReply,
+                                  kReadStaticTrimCodes};
 
 constexpr ResponseCode kUserTrimCodes[] = {
     kSuccess,
-    {3, RC_DATA_ENTRY_ERROR, rc::kValueTooHigh},
-    {4, RC_DATA_ENTRY_ERROR, rc::kValueTooLow},
+    kValueTooHigh,
+    kValueTooLow,
     kTooFewDataBytes,
     kWriteProtected,
     kBadSensorNumber,
-    {10, RC_MISC_ERROR, kTrimTypeNotUser},
+    {response::kTrimTypeNotUser, RC_MISC_ERROR, kTrimTypeNotUser},
     kBadTrimUnit,
 };
 
@@ -133,25 +133,29 @@ constexpr DataItem kUserTrimUpperRequest[] = {kSensorNumberRequest, Sensor(L"TRI
                                               Sensor(L"UPPER_TRIM_VALUE", 2421, 58)};
 constexpr DataItem kUserTrimUpperReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                             Sensor(L"TRIM_UNITS", 2427, 58), Sensor(L"UPPER_TRIM_VALUE", 2428, 58)};
-constexpr Command kUserTrimUpper{143, OP_WRITE, kUserTrimUpperRequest, kUserTrimUpperReply, kUserTrimCodes};
+constexpr Command kUserTrimUpper{cmd::kWriteUserTrimUpper, OP_WRITE, kUserTrimUpperRequest, kUserTrimUpperReply,
+                                 kUserTrimCodes};
 
 constexpr DataItem kUserTrimLowerRequest[] = {kSensorNumberRequest, Sensor(L"TRIM_UNITS", 2454, 58).Info(),
                                               Sensor(L"LOWER_TRIM_VALUE", 2455, 58)};
 constexpr DataItem kUserTrimLowerReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                             Sensor(L"TRIM_UNITS", 2461, 58), Sensor(L"LOWER_TRIM_VALUE", 2462, 58)};
-constexpr Command kUserTrimLower{144, OP_WRITE, kUserTrimLowerRequest, kUserTrimLowerReply, kUserTrimCodes};
+constexpr Command kUserTrimLower{cmd::kWriteUserTrimLower, OP_WRITE, kUserTrimLowerRequest, kUserTrimLowerReply,
+                                 kUserTrimCodes};
 
 constexpr DataItem kWriteCalibrationModeRequest[] = {kSensorNumberRequest, Sensor(L"SENSOR_CALIB", 2488, 58)};
 constexpr DataItem kWriteCalibrationModeReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                                    Sensor(L"SENSOR_CALIB", 2494, 58)};
-constexpr ResponseCode kWriteCalibrationModeCodes[] = {kSuccess, kTooFewDataBytes, kWriteProtected, kBadSensorNumber,
-                                                       {12, RC_DATA_ENTRY_ERROR, kInvalidCalibrationMode}};
-constexpr Command kWriteCalibrationMode{145, OP_WRITE, kWriteCalibrationModeRequest, kWriteCalibrationModeReply,
-                                        kWriteCalibrationModeCodes};
+constexpr ResponseCode kWriteCalibrationModeCodes[] = {
+    kSuccess, kTooFewDataBytes, kWriteProtected, kBadSensorNumber,
+    {response::kInvalidCalibrationMode, RC_DATA_ENTRY_ERROR, kInvalidCalibrationMode}};
+constexpr Command kWriteCalibrationMode{cmd::kWriteCalibrationMode, OP_WRITE, kWriteCalibrationModeRequest,
+                                        kWriteCalibrationModeReply, kWriteCalibrationModeCodes};
 
 constexpr DataItem kReadTrimUnitsReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                             Sensor(L"TRIM_UNITS", 2543, 58)};
-constexpr Command kReadTrimUnits{146, OP_READ, kSensorNumberOnly, kReadTrimUnitsReply, kSensorReadCodes};
+constexpr Command kReadTrimUnits{cmd::kReadTrimUnits, OP_READ, kSensorNumberOnly, kReadTrimUnitsReply,
+                                 kSensorReadCodes};
 
 // ---- 147 to 149: thermocouple degradation ----
 
@@ -179,7 +183,7 @@ constexpr DataItem kAToDRequest[] = {Var(L"a_to_d_conversion_info")};
 constexpr DataItem kAToDReply[] = {kResponseCode, kDeviceStatus, Var(L"a_to_d_conversion_info")};
 constexpr Command kReadAToD{150, OP_READ, {}, kAToDReply, kSuccessOnly};
 
-constexpr ResponseCode kWriteAToDCodes[] = {kSuccess, {2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection},
+constexpr ResponseCode kWriteAToDCodes[] = {kSuccess, kInvalidSelection,
                                             kTooFewDataBytes, kWriteProtected};
 constexpr Command kWriteAToD{151, OP_WRITE, kAToDRequest, kAToDReply, kWriteAToDCodes};
 
@@ -224,7 +228,8 @@ constexpr DataItem kReadCoeffReply[] = {
     Sensor(L"SPECIAL_SENSOR_COEFF_2", 2781, 58),
     Sensor(L"SPECIAL_SENSOR_COEFF_3", 2782, 58),
 };
-constexpr Command kReadCoeff{174, OP_READ, kSensorNumberOnly, kReadCoeffReply, kSensorReadCodes};
+constexpr Command kReadCoeff{cmd::kReadSpecialSensorCoeff, OP_READ, kSensorNumberOnly, kReadCoeffReply,
+                             kSensorReadCodes};
 
 constexpr DataItem kWriteCoeffRequest[] = {
     kSensorNumberRequest,
@@ -242,12 +247,12 @@ constexpr DataItem kWriteCoeffReply[] = {
     Sensor(L"SPECIAL_SENSOR_COEFF_2", 2814, 58),
     Sensor(L"SPECIAL_SENSOR_COEFF_3", 2815, 58),
 };
-constexpr Command kWriteCoeff{175, OP_WRITE, kWriteCoeffRequest, kWriteCoeffReply, kSensorWriteCodes};
+constexpr Command kWriteCoeff{cmd::kWriteSpecialSensorCoeff, OP_WRITE, kWriteCoeffRequest, kWriteCoeffReply,
+                              kSensorWriteCodes};
 
 // ---- 176, 177: open-sensor hold-off; 180, 181: calibrator mode ----
 
-constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
-constexpr ResponseCode kBadSelection{2, RC_MISC_ERROR, rc::kInvalidSelection};
+constexpr ResponseCode kBadSelection{response::kInvalidSelection, RC_MISC_ERROR, rc::kInvalidSelection};
 
 constexpr DataItem kHoldoffRequest[] = {Var(L"open_sensor_holdoff_mode")};
 constexpr DataItem kHoldoffReply[] = {kResponseCode, kDeviceStatus, Var(L"open_sensor_holdoff_mode")};
@@ -259,9 +264,10 @@ constexpr Command kWriteHoldoff{177, OP_WRITE, kHoldoffRequest, kHoldoffReply, k
 
 constexpr DataItem kCalibratorRequest[] = {Var(L"calibrator_mode")};
 constexpr DataItem kCalibratorReply[] = {kResponseCode, kDeviceStatus, Var(L"calibrator_mode")};
-constexpr Command kReadCalibrator{180, OP_READ, {}, kCalibratorReply, kSuccessOnly};
+constexpr Command kReadCalibrator{cmd::kReadCalibratorMode, OP_READ, {}, kCalibratorReply, kSuccessOnly};
 constexpr ResponseCode kSelectionWriteCodes[] = {kSuccess, kBadSelection, kTooFewDataBytes, kWriteProtected};
-constexpr Command kWriteCalibrator{181, OP_WRITE, kCalibratorRequest, kCalibratorReply, kSelectionWriteCodes};
+constexpr Command kWriteCalibrator{cmd::kWriteCalibratorMode, OP_WRITE, kCalibratorRequest, kCalibratorReply,
+                                   kSelectionWriteCodes};
 
 // ---- 186 to 188: output response ----
 
@@ -279,8 +285,8 @@ constexpr Command kWriteOutputMode{187, OP_WRITE, kWriteOutputModeRequest, kWrit
 constexpr DataItem kWriteOutputThresholdRequest[] = {Var(L"output_response_threshold"), Const(1)};
 constexpr DataItem kWriteOutputThresholdReply[] = {kResponseCode, kDeviceStatus, Var(L"output_response_threshold")};
 constexpr ResponseCode kWriteOutputThresholdCodes[] = {kSuccess,
-                                                       {3, RC_DATA_ENTRY_ERROR, rc::kValueTooHigh},
-                                                       {4, RC_DATA_ENTRY_ERROR, rc::kValueTooLow},
+                                                       kValueTooHigh,
+                                                       kValueTooLow,
                                                        kTooFewDataBytes,
                                                        kWriteProtected};
 constexpr Command kWriteOutputThreshold{188, OP_WRITE, kWriteOutputThresholdRequest, kWriteOutputThresholdReply,
@@ -292,7 +298,7 @@ constexpr DataItem kWriteProtectRequest[] = {Var(L"write_protect_passwd"), Var(L
 constexpr DataItem kWriteProtectReply[] = {kResponseCode, kDeviceStatus, Var(L"write_protect_passwd"),
                                            Var(L"write_protect_enable")};
 constexpr ResponseCode kWriteProtectCodes[] = {kSuccess,
-                                               {2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection},
+                                               kInvalidSelection,
                                                kTooFewDataBytes,
                                                {10, RC_DATA_ENTRY_ERROR, kPasswordIncorrect}};
 constexpr Command kWriteProtectFlag{195, OP_WRITE, kWriteProtectRequest, kWriteProtectReply, kWriteProtectCodes};

@@ -6,7 +6,7 @@
 #include "items/enum_rows.h"
 #include "items/variable.h"
 
-namespace tables {
+namespace zrk::tables {
 extern const EnumRows kUnitsCode;
 extern const EnumRows kTransferFunctionCode;
 extern const EnumRows kMaterialCode;
@@ -20,4 +20,4 @@ extern const zrk::Checked<zrk::VarSpec> kMaterialCodeVariable;
 extern const zrk::Checked<zrk::VarSpec> kAlarmSelectionCodeVariable;
 extern const zrk::Checked<zrk::VarSpec> kWriteProtectCodeVariable;
 extern const zrk::Checked<zrk::VarSpec> kCompanyIdentificationCodeVariable;
-}  // namespace tables
+}  // namespace zrk::tables

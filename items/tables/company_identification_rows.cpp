@@ -4,7 +4,7 @@
 #include "items/tables/code_tables.h"
 #include "items/tables/common_rows.h"
 
-namespace tables {
+namespace zrk::tables {
 namespace {
 
 constexpr EnumRow kCompanyIdentificationRows[] = {
@@ -159,4 +159,4 @@ constexpr EnumRow kCompanyIdentificationRows[] = {
 const EnumRows kCompanyIdentificationCode{kCompanyIdentificationRows};
 extern constexpr zrk::Checked<zrk::VarSpec> kCompanyIdentificationCodeVariable =
     zrk::CodeTable(253, kCompanyIdentificationRows);
-}  // namespace tables
+}  // namespace zrk::tables

@@ -4,7 +4,7 @@
 #include "items/tables/code_tables.h"
 #include "items/tables/common_rows.h"
 
-namespace tables {
+namespace zrk::tables {
 namespace {
 
 // Transfer functions of the measured value.
@@ -224,4 +224,4 @@ extern constexpr zrk::Checked<zrk::VarSpec> kTransferFunctionCodeVariable = zrk:
 extern constexpr zrk::Checked<zrk::VarSpec> kMaterialCodeVariable = zrk::CodeTable(253, kMaterialRows);
 extern constexpr zrk::Checked<zrk::VarSpec> kAlarmSelectionCodeVariable = zrk::CodeTable(253, kAlarmSelectionRows);
 extern constexpr zrk::Checked<zrk::VarSpec> kWriteProtectCodeVariable = zrk::CodeTable(253, kWriteProtectRows);
-}  // namespace tables
+}  // namespace zrk::tables

@@ -5,7 +5,7 @@
 #include "items/tables/code_tables.h"
 #include "items/tables/common_rows.h"
 
-namespace tables {
+namespace zrk::tables {
 namespace {
 
 constexpr EnumRow rows[] = {
@@ -346,4 +346,4 @@ constexpr EnumRow rows[] = {
 const EnumRows kUnitsCode{rows};
 extern constexpr zrk::Checked<zrk::VarSpec> kUnitsCodeVariable = zrk::CodeTable(253, rows);
 
-}  // namespace tables
+}  // namespace zrk::tables

@@ -13,10 +13,7 @@ constexpr DataItem Dynamic(short element, const wchar_t* member, int line, int c
     return Member(L"dynamic_variables", ConstantIndex(element), member, {kUniversalLibrary, line, column});
 }
 
-constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
-constexpr ResponseCode kDeviceSpecificError{6, RC_MISC_ERROR, rc::kFieldDeviceSpecificError};
 constexpr ResponseCode kUpdateFail{8, RC_MISC_WARNING, rc::kUpdateFail};
-constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
 
 constexpr ResponseCode kReadCodes[] = {kSuccess, kDeviceSpecificError, kUpdateFail, kAccessRestricted};
 
@@ -27,7 +24,7 @@ constexpr DataItem kReadPvReply[] = {
     Dynamic(1, L"DIGITAL_UNITS", 668, 94),
     Dynamic(1, L"DIGITAL_VALUE", 668, 132),
 };
-constexpr Command kReadPv{1, OP_READ, {}, kReadPvReply, kReadCodes};
+constexpr Command kReadPv{cmd::kReadPv, OP_READ, {}, kReadPvReply, kReadCodes};
 
 // 2
 constexpr DataItem kReadPvCurrentAndPercentRangeReply[] = {
@@ -66,7 +63,8 @@ constexpr DataItem kReadPvSensorInfoReply[] = {
     Dynamic(1, L"MINIMUM_SPAN", 931, 64),
 };
 constexpr ResponseCode kReadPvSensorInfoCodes[] = {kSuccess, kDeviceSpecificError, kAccessRestricted};
-constexpr Command kReadPvSensorInfo{14, OP_READ, {}, kReadPvSensorInfoReply, kReadPvSensorInfoCodes};
+constexpr Command kReadPvSensorInfo{cmd::kReadPvSensorInfo, OP_READ, {}, kReadPvSensorInfoReply,
+                                    kReadPvSensorInfoCodes};
 
 // 15
 constexpr DataItem kReadPvOutputInfoReply[] = {
@@ -82,7 +80,8 @@ constexpr DataItem kReadPvOutputInfoReply[] = {
     Var(L"private_label_distributor"),
 };
 constexpr ResponseCode kReadPvOutputInfoCodes[] = {kSuccess};
-constexpr Command kReadPvOutputInfo{15, OP_READ, {}, kReadPvOutputInfoReply, kReadPvOutputInfoCodes};
+constexpr Command kReadPvOutputInfo{cmd::kReadPvOutputInfo, OP_READ, {}, kReadPvOutputInfoReply,
+                                    kReadPvOutputInfoCodes};
 
 }  // namespace
 

@@ -8,15 +8,8 @@ namespace zrk {
 namespace {
 
 // Response codes that every one of these commands has, and those of the commands with request data.
-constexpr ResponseCode kSuccess{0, RC_SUCCESS, rc::kNoSpecificError};
-constexpr ResponseCode kInvalidSelection{2, RC_DATA_ENTRY_ERROR, rc::kInvalidSelection};
-constexpr ResponseCode kTooFewDataBytes{5, RC_MISC_ERROR, rc::kTooFewDataBytes};
-constexpr ResponseCode kDeviceSpecificError{6, RC_MISC_ERROR, rc::kFieldDeviceSpecificError};
-constexpr ResponseCode kInWriteProtectMode{7, RC_MODE_ERROR, rc::kInWriteProtectMode};
-constexpr ResponseCode kAccessRestricted{16, RC_MODE_ERROR, rc::kAccessRestricted};
-
 constexpr ResponseCode kReadCodes[] = {kSuccess, kDeviceSpecificError, kAccessRestricted};
-constexpr ResponseCode kWriteCodes[] = {kSuccess, kTooFewDataBytes, kDeviceSpecificError, kInWriteProtectMode,
+constexpr ResponseCode kWriteCodes[] = {kSuccess, kTooFewDataBytes, kDeviceSpecificError, kWriteProtected,
                                         kAccessRestricted};
 
 // The reply of commands 0 and 11; hardware_revision and physical_signaling_code share one byte.
@@ -44,7 +37,7 @@ constexpr DataItem kPollingAddress[] = {Var(L"polling_address")};
 constexpr DataItem kWritePollingAddressReply[] = {Var(L"response_code"), Var(L"device_status"),
                                                   Var(L"polling_address")};
 constexpr ResponseCode kWritePollingAddressCodes[] = {kSuccess,           kInvalidSelection,   kTooFewDataBytes,
-                                                      kDeviceSpecificError, kInWriteProtectMode, kAccessRestricted};
+                                                      kDeviceSpecificError, kWriteProtected, kAccessRestricted};
 constexpr Command kWritePollingAddress{6, OP_WRITE, kPollingAddress, kWritePollingAddressReply,
                                        kWritePollingAddressCodes};
 
