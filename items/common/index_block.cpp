@@ -15,7 +15,8 @@ ComPtr<IVarType> freshType(IVarAttrs* variable) {
 
 }  // namespace
 
-void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wchar_t* arrayName) {
+void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, ArrayName array) {
+    const wchar_t* arrayName = array.get();
     need(Kernel);
     need(variable);
 
@@ -67,7 +68,8 @@ void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wcha
     });
 }
 
-void SetEditActionMethod(IVarAttrs* variable, const wchar_t* methodName) {
+void SetEditActionMethod(IVarAttrs* variable, MethodName method) {
+    const wchar_t* methodName = method.get();
     need(variable);
     ComPtr<IItemRefList> actions = create<IItemRefList>(CLSID_ItemRefList);
     ComPtr<IItemRef> ref = NewItemRef(methodName, KIND_METHOD);
