@@ -1,5 +1,7 @@
 #include "frame/catalogue.h"
 
+#include "frame/catalogue_check.h"
+
 namespace zrk::catalogue {
 namespace {
 
@@ -11,7 +13,7 @@ const Entry<IVarAttrs> kVariables[] = {
 #undef X
 };
 const Entry<ICmdAttrs> kCommands[] = {
-#define X(name) ZRK_ENTRY(CmdAttrs_, name)
+#define X(name, number) ZRK_ENTRY(CmdAttrs_, name)
     ZRK_COMMANDS(X)
 #undef X
 };
@@ -58,6 +60,22 @@ static_assert(std::size(kMethods) == 22);
 static_assert(std::size(kUnitRelations) == 3 && std::size(kRefreshRelations) == 2 &&
               std::size(kWriteAsOneRelations) == 1);
 static_assert(std::size(kArrays) == 5 && std::size(kCollections) == 4);
+
+// Each name once within its kind, each command number once (a fault names the list that has it).
+consteval bool CheckCatalogue() {
+    CheckNamesOnce(catalogue_lists::kVariables);
+    CheckNamesOnce(catalogue_lists::kCommands);
+    CheckNamesOnce(catalogue_lists::kMenus);
+    CheckNamesOnce(catalogue_lists::kMethods);
+    CheckNamesOnce(catalogue_lists::kUnitRelations);
+    CheckNamesOnce(catalogue_lists::kRefreshRelations);
+    CheckNamesOnce(catalogue_lists::kWriteAsOneRelations);
+    CheckNamesOnce(catalogue_lists::kArrays);
+    CheckNamesOnce(catalogue_lists::kCollections);
+    CheckNumbersOnce(catalogue_lists::kCommandNumbers);
+    return true;
+}
+[[maybe_unused]] constexpr bool kCatalogueChecked = CheckCatalogue();
 
 }  // namespace
 

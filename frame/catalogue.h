@@ -21,7 +21,7 @@ using MethodBody = void (*)(IDDKernel* Kernel, IComponentModel* ComponentModel, 
 #define ZRK_DECLARE_BUILDER(prefix, Attrs, name) \
     void prefix##name(IDDKernel* Kernel, IComponentModel* ComponentModel, Attrs** Obj);
 #define ZRK_DECLARE_VAR(name) ZRK_DECLARE_BUILDER(VarAttrs_, IVarAttrs, name)
-#define ZRK_DECLARE_CMD(name) ZRK_DECLARE_BUILDER(CmdAttrs_, ICmdAttrs, name)
+#define ZRK_DECLARE_CMD(name, number) ZRK_DECLARE_BUILDER(CmdAttrs_, ICmdAttrs, name)
 #define ZRK_DECLARE_MENU(name) ZRK_DECLARE_BUILDER(MenuAttrs_, IMenuAttrs, name)
 #define ZRK_DECLARE_METHOD(name)                                  \
     ZRK_DECLARE_BUILDER(MethodAttrs_, IMethodAttrs, name)         \

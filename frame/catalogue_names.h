@@ -1,6 +1,8 @@
 #pragma once
 // The item catalogue: every item of the description by kind, in description order. Registration
-// and the name dispatchers both walk these lists.
+// and the name dispatchers both walk these lists. A command is entered with its command number.
+// Each name is entered once within its kind and each command number once: frame/catalogue.cpp
+// checks both while it compiles (frame/catalogue_check.h).
 
 #define ZRK_VARIABLES(X) \
     X(unique_device_type_code) \
@@ -119,73 +121,73 @@
     X(open_sensor_holdoff_mode)
 
 #define ZRK_COMMANDS(X) \
-    X(read_unique_identifier) \
-    X(read_pv) \
-    X(read_pv_current_and_percent_range) \
-    X(read_dynamic_variables_and_pv_current) \
-    X(write_polling_address) \
-    X(read_unique_identifier_with_tag) \
-    X(read_message) \
-    X(read_tag_descriptor_date) \
-    X(read_pv_sensor_info) \
-    X(read_pv_output_info) \
-    X(read_final_assembly_number) \
-    X(write_message) \
-    X(write_tag_descriptor_date) \
-    X(write_final_assembly_number) \
-    X(read_transmitter_variables) \
-    X(write_pv_damping_value) \
-    X(write_pv_range_values) \
-    X(set_pv_upper_range_value) \
-    X(set_pv_lower_range_value) \
-    X(reset_configuration_change_flag) \
-    X(enter_exit_fixed_pv_current_mode) \
-    X(perform_transmitter_self_test) \
-    X(perform_master_reset) \
-    X(write_pv_units) \
-    X(trim_pv_current_dac_zero) \
-    X(trim_pv_current_dac_gain) \
-    X(read_additional_transmitter_status) \
-    X(write_pv_sensor_serial_number) \
-    X(read_transmitter_variable_assignments) \
-    X(write_transmitter_variable_assignments) \
-    X(write_transmitter_variable_units) \
-    X(read_transmitter_variable_information) \
-    X(write_transmitter_variable_damping_value) \
-    X(write_transmitter_variable_sensor_serial_number) \
-    X(write_burst_command_number) \
-    X(burst_mode_control) \
-    X(read_all_dynamic_variables) \
-    X(read_2_wire_ohms_lead_correction) \
-    X(write_2_wire_ohms_lead_correction) \
-    X(read_device_options) \
-    X(read_max_number_device_sensors) \
-    X(read_static_data_configuration) \
-    X(write_static_data_configuration) \
-    X(read_static_data_trim) \
-    X(write_user_trim_upper) \
-    X(write_user_trim_lower) \
-    X(write_calibration_mode) \
-    X(read_trim_units) \
-    X(write_tc_degradation_threshold) \
-    X(read_tc_degra_threshold_mode) \
-    X(write_tc_degradation_mode) \
-    X(read_a_to_d_conversion_info) \
-    X(write_a_to_d_conversion_info) \
-    X(read_meter_configuration) \
-    X(write_meter_configuration) \
-    X(write_alarm_levels) \
-    X(read_special_sensor_coeff) \
-    X(write_special_sensor_coeff) \
-    X(read_open_sensor_holdoff_mode) \
-    X(write_open_sensor_holdoff_mode) \
-    X(read_calibrator_mode) \
-    X(write_calibrator_mode) \
-    X(read_output_response_mode) \
-    X(write_output_response_mode) \
-    X(write_output_response_threshold) \
-    X(read_alarm_levels) \
-    X(write_write_protect_flag)
+    X(read_unique_identifier, 0) \
+    X(read_pv, 1) \
+    X(read_pv_current_and_percent_range, 2) \
+    X(read_dynamic_variables_and_pv_current, 3) \
+    X(write_polling_address, 6) \
+    X(read_unique_identifier_with_tag, 11) \
+    X(read_message, 12) \
+    X(read_tag_descriptor_date, 13) \
+    X(read_pv_sensor_info, 14) \
+    X(read_pv_output_info, 15) \
+    X(read_final_assembly_number, 16) \
+    X(write_message, 17) \
+    X(write_tag_descriptor_date, 18) \
+    X(write_final_assembly_number, 19) \
+    X(read_transmitter_variables, 33) \
+    X(write_pv_damping_value, 34) \
+    X(write_pv_range_values, 35) \
+    X(set_pv_upper_range_value, 36) \
+    X(set_pv_lower_range_value, 37) \
+    X(reset_configuration_change_flag, 38) \
+    X(enter_exit_fixed_pv_current_mode, 40) \
+    X(perform_transmitter_self_test, 41) \
+    X(perform_master_reset, 42) \
+    X(write_pv_units, 44) \
+    X(trim_pv_current_dac_zero, 45) \
+    X(trim_pv_current_dac_gain, 46) \
+    X(read_additional_transmitter_status, 48) \
+    X(write_pv_sensor_serial_number, 49) \
+    X(read_transmitter_variable_assignments, 50) \
+    X(write_transmitter_variable_assignments, 51) \
+    X(write_transmitter_variable_units, 53) \
+    X(read_transmitter_variable_information, 54) \
+    X(write_transmitter_variable_damping_value, 55) \
+    X(write_transmitter_variable_sensor_serial_number, 56) \
+    X(write_burst_command_number, 108) \
+    X(burst_mode_control, 109) \
+    X(read_all_dynamic_variables, 110) \
+    X(read_2_wire_ohms_lead_correction, 136) \
+    X(write_2_wire_ohms_lead_correction, 137) \
+    X(read_device_options, 138) \
+    X(read_max_number_device_sensors, 139) \
+    X(read_static_data_configuration, 140) \
+    X(write_static_data_configuration, 141) \
+    X(read_static_data_trim, 142) \
+    X(write_user_trim_upper, 143) \
+    X(write_user_trim_lower, 144) \
+    X(write_calibration_mode, 145) \
+    X(read_trim_units, 146) \
+    X(write_tc_degradation_threshold, 147) \
+    X(read_tc_degra_threshold_mode, 148) \
+    X(write_tc_degradation_mode, 149) \
+    X(read_a_to_d_conversion_info, 150) \
+    X(write_a_to_d_conversion_info, 151) \
+    X(read_meter_configuration, 152) \
+    X(write_meter_configuration, 153) \
+    X(write_alarm_levels, 155) \
+    X(read_special_sensor_coeff, 174) \
+    X(write_special_sensor_coeff, 175) \
+    X(read_open_sensor_holdoff_mode, 176) \
+    X(write_open_sensor_holdoff_mode, 177) \
+    X(read_calibrator_mode, 180) \
+    X(write_calibrator_mode, 181) \
+    X(read_output_response_mode, 186) \
+    X(write_output_response_mode, 187) \
+    X(write_output_response_threshold, 188) \
+    X(read_alarm_levels, 189) \
+    X(write_write_protect_flag, 195)
 
 #define ZRK_MENUS(X) \
     X(upload_variables) \

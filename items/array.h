@@ -25,14 +25,15 @@
 //
 // A failed host call ends the build with its status; nothing set before is undone, and every
 // object the player holds is released on the way out. A fault of the data (no label or help, an
-// element without its item's name, its description or its help) is a build error (CheckData below,
-// items/checked.h).
+// element without its item's name, its description or its help, an item, array or code variable
+// that the catalogue lacks) is a build error (CheckData below, items/checked.h).
 
 #include <ZRKHartComps.h>
 
 #include <span>
 
 #include "frame/catalogue.h"
+#include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "items/checked.h"
 
@@ -68,6 +69,8 @@ consteval void CheckData(const ArraySpec& array) {
     for (const ArrayElementSpec& element : array.elements) {
         if (!element.reference.name) data_fault::array_element_without_item_name();
         if (!element.description || !element.help) data_fault::array_element_without_description_or_help();
+        CheckReference(element.reference.name, element.reference.kind);
+        if (element.reference.codeVariable) CheckReference(element.reference.codeVariable, KIND_VARIABLE);
     }
 }
 

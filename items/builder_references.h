@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "frame/catalogue.h"
+#include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "frame/item_ref.h"
 
@@ -72,6 +73,13 @@ struct ArrayMember {
     unsigned acceptedKinds;       // KindBit(...) | ...
     const wchar_t* kindMessage;   // reported for a member of another kind
 };
+
+// The array and the code variable of a reference are items of the catalogue (the member is the
+// kernel's to find).
+consteval void CheckData(const ArrayMember& ref) {
+    CheckReference(ref.array, KIND_ARRAY);
+    if (ref.index.codeVariable) CheckReference(ref.index.codeVariable, KIND_VARIABLE);
+}
 
 // Resolves A[i].M through the kernel, anew at every call:
 //   1. a new ItemRef (A, KIND_ARRAY); IDDKernel.GetItemArray with it, used as IArrayAttrs (not

@@ -17,7 +17,9 @@
 // Checked object is built where the data is written (ZRK_VARIABLE and the other item macros do it
 // for their data) or in place when a constant is handed to a player, PlayVariable(kSpec, ...).
 // Data that only a value read from the host selects is checked the same way, each candidate where
-// it is written.
+// it is written. The items that data names (menu entries, array elements, collection members,
+// relations' and commands' variables, ...) are checked against the catalogue the same way, with
+// faults of their own (frame/catalogue_check.h).
 
 namespace zrk {
 

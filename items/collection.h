@@ -13,14 +13,15 @@
 //      d. ICollectionAttrs.GetMembers, fetched anew; ICollectionMemberList.Add(member).
 // Nothing is looked up: every member names its variable. A failed host call ends the build with
 // its status; nothing set before is undone. A fault of the data (no help or label, a member without
-// its name, its variable, its description or its help) is a build error (CheckData below,
-// items/checked.h).
+// its name, its variable, its description or its help, a variable that the catalogue lacks) is a
+// build error (CheckData below, items/checked.h).
 
 #include <ZRKHartComps.h>
 
 #include <span>
 
 #include "frame/catalogue.h"
+#include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "items/checked.h"
 
@@ -44,6 +45,7 @@ consteval void CheckData(const CollectionSpec& collection) {
     for (const CollectionMemberSpec& member : collection.members) {
         if (!member.name || !member.variable) data_fault::collection_member_without_name_or_variable();
         if (!member.description || !member.help) data_fault::collection_member_without_description_or_help();
+        CheckReference(member.variable, KIND_VARIABLE);
     }
 }
 

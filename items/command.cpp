@@ -50,7 +50,9 @@ struct Player {
 
 }  // namespace
 
-void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs* Obj, const Command& command) {
+void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs* Obj,
+                      const Checked<Command>& data) {
+    const Command& command = *data;
     HeldArgument<IDDKernel> kernel(Kernel);
     HeldArgument<IComponentModel> componentModel(ComponentModel);
     ComPtr<ICmdAttrs> obj(need(Obj));

@@ -9,9 +9,10 @@
 //                                             Var(L"message")};
 //   constexpr ResponseCode kReadMessageCodes[] = {kSuccess, ...};
 //   constexpr Command kReadMessage{12, OP_READ, {}, kReadMessageReply, kReadMessageCodes};
-//   void CmdAttrs_read_message(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-//       FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadMessage);
-//   }
+//   ZRK_COMMAND(read_message, kReadMessage)   // in namespace zrk: CmdAttrs_read_message
+//
+// The data is checked while it compiles (items/checked.h): its number is the one the catalogue
+// gives the command, and every variable and array it names is an item of the catalogue.
 //
 // Data items (each also takes the qualifiers .Info() and .Index(); every INDEX item of the
 // description is an INFO item too):
@@ -53,9 +54,11 @@
 
 #include <span>
 
+#include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "frame/host_constants.h"
 #include "items/builder_references.h"
+#include "items/checked.h"
 #include "items/command_numbers.h"
 #include "items/response_codes.h"
 
@@ -118,8 +121,28 @@ struct Command {
     std::span<const ResponseCode> responseCodes;  // ascending value
 };
 
+// The checks of the constant data (items/checked.h): every variable and array named is in the
+// catalogue.
+consteval void CheckData(const Command& command) {
+    for (std::span<const DataItem> items : {command.request, command.reply}) {
+        for (const DataItem& d : items) {
+            if (d.source == DataItem::Source::Variable) CheckReference(d.variable, KIND_VARIABLE);
+            if (d.source == DataItem::Source::Member) CheckData(d.member);
+        }
+    }
+}
+
 // Plays `command` onto the host's attribute object, as described above. Kernel and ComponentModel
 // serve the member references only.
-void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs* Obj, const Command& command);
+void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs* Obj,
+                      const Checked<Command>& command);
 
 }  // namespace zrk
+
+// Defines the builder CmdAttrs_NAME (declared in frame/catalogue.h) as the play of DATA, whose
+// number must be the catalogue's number of NAME. Use it inside namespace zrk.
+#define ZRK_COMMAND(name, data)                                                                  \
+    void CmdAttrs_##name(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {  \
+        ::zrk::CheckCommandNumber(L## #name, (data).number);                                     \
+        ::zrk::FillCommandAttrs(Kernel, ComponentModel, *::zrk::need(Obj), data);                 \
+    }

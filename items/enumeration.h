@@ -17,11 +17,13 @@
 // A failed host call throws HostError; every object the player holds is released on the way out.
 //
 // Faults of the rows are build errors (CheckData below, items/checked.h): a row without a help
-// text, a copied row in a list without a source table.
+// text, a copied row in a list without a source table, a source table that is no variable of the
+// catalogue.
 
 #include <cstddef>
 #include <span>
 
+#include "frame/catalogue_check.h"
 #include "frame/host_constants.h"
 #include "items/checked.h"
 #include "items/enum_rows.h"
@@ -85,6 +87,7 @@ consteval void CheckRows(std::span<const Row> rows, const wchar_t* source) {
         if (!row.help) data_fault::enumerator_without_help_text();
         if (!row.description && !source) data_fault::copied_enumerator_without_source_table();
     }
+    if (source) CheckReference(source, KIND_VARIABLE);
 }
 consteval void CheckData(const Enumeration& list) { CheckRows(list.rows, list.source); }
 consteval void CheckData(const BitEnumeration& list) { CheckRows(list.rows, list.source); }

@@ -9,7 +9,8 @@ void setQualifier(IMenuItem* item, long qualifier) {
 
 }  // namespace
 
-void FillMenuAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IMenuAttrs* Obj, const Menu& menu) {
+void FillMenuAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IMenuAttrs* Obj, const Checked<Menu>& data) {
+    const Menu& menu = *data;
     need(Obj);
     {
         Bstr label(menu.label);

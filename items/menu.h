@@ -32,16 +32,19 @@
 //      True) per qualifier; IMenuAttrs.GetItems (fetched anew) and IMenuItemList.Add(item,
 //      ADD_AT_END 0, 0).
 // Every entry is appended on every build. A failed host call ends the build at once; what was added
-// before stays added.
+// before stays added. The data is checked while it compiles (items/checked.h): every item that an
+// entry names, and the array of a member entry, is an item of its kind in the catalogue.
 
 #include <ZRKHartComps.h>
 
 #include <span>
 
 #include "frame/catalogue.h"
+#include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "frame/host_constants.h"
 #include "items/builder_references.h"
+#include "items/checked.h"
 
 namespace zrk {
 
@@ -66,9 +69,19 @@ struct Menu {
     std::span<const MenuEntry> entries;
 };
 
+// The checks of the constant data (items/checked.h).
+consteval void CheckData(const Menu& menu) {
+    for (const MenuEntry& entry : menu.entries) {
+        if (entry.resolved)
+            CheckData(entry.member);
+        else
+            CheckReference(entry.name, entry.kind);
+    }
+}
+
 // Plays `menu` onto the host's attribute object, as described above. Kernel and ComponentModel
 // serve the resolved entries only.
-void FillMenuAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IMenuAttrs* Obj, const Menu& menu);
+void FillMenuAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IMenuAttrs* Obj, const Checked<Menu>& menu);
 
 // The words of the menu data (menu files say `using namespace menu;`).
 namespace menu {

@@ -21,7 +21,8 @@ void appendVariables(VariableNames names, GetList list) {
 
 }  // namespace
 
-void FillUnitRelation(IUnitRelation* Obj, const UnitRelationSpec& relation) {
+void FillUnitRelation(IUnitRelation* Obj, const Checked<UnitRelationSpec>& data) {
+    const UnitRelationSpec& relation = *data;
     ComPtr<IUnitRelation> obj(need(Obj));
     {
         ComPtr<IItemRef> unit = NewItemRef(relation.unit, KIND_VARIABLE);
@@ -35,7 +36,8 @@ void FillUnitRelation(IUnitRelation* Obj, const UnitRelationSpec& relation) {
     });
 }
 
-void FillRefreshRelation(IRefreshRelation* Obj, const RefreshRelationSpec& relation) {
+void FillRefreshRelation(IRefreshRelation* Obj, const Checked<RefreshRelationSpec>& data) {
+    const RefreshRelationSpec& relation = *data;
     ComPtr<IRefreshRelation> obj(need(Obj));
     check(obj->SetRefreshedVariables(create<IRelationItemList>(CLSID_RelationItemList).Get()));
     appendVariables(relation.refreshed, [&] {
@@ -51,7 +53,8 @@ void FillRefreshRelation(IRefreshRelation* Obj, const RefreshRelationSpec& relat
     });
 }
 
-void FillWriteAsOne(IWriteAsOneRelation* Obj, const WriteAsOneSpec& relation) {
+void FillWriteAsOne(IWriteAsOneRelation* Obj, const Checked<WriteAsOneSpec>& data) {
+    const WriteAsOneSpec& relation = *data;
     ComPtr<IWriteAsOneRelation> obj(need(Obj));
     check(obj->SetItems(create<IWriteAsOneItemList>(CLSID_WriteAsOneItemList).Get()));
     for (const wchar_t* name : relation.members) {

@@ -9,6 +9,9 @@
 //       FillUnitRelation(*need(Obj), kTrim);
 //   }
 //
+// Every variable a relation names is a variable of the catalogue: the players take checked data
+// (items/checked.h), and a name that the catalogue lacks does not compile.
+//
 // What the host receives, in this order:
 //   unit relation:    a new ItemRef (unit, KIND_VARIABLE); IUnitRelation.SetUnitVariable. A new
 //                     RelationItemList; SetDependentVariables. Then per dependent: a new ItemRef,
@@ -28,6 +31,9 @@
 
 #include <span>
 
+#include "frame/catalogue_check.h"
+#include "items/checked.h"
+
 namespace zrk {
 
 using VariableNames = std::span<const wchar_t* const>;
@@ -46,8 +52,22 @@ struct WriteAsOneSpec {
     VariableNames members;  // written together, in list order
 };
 
-void FillUnitRelation(IUnitRelation* Obj, const UnitRelationSpec& relation);
-void FillRefreshRelation(IRefreshRelation* Obj, const RefreshRelationSpec& relation);
-void FillWriteAsOne(IWriteAsOneRelation* Obj, const WriteAsOneSpec& relation);
+// The checks of the constant data (items/checked.h).
+consteval void CheckVariables(VariableNames names) {
+    for (const wchar_t* name : names) CheckReference(name, KIND_VARIABLE);
+}
+consteval void CheckData(const UnitRelationSpec& relation) {
+    CheckReference(relation.unit, KIND_VARIABLE);
+    CheckVariables(relation.dependents);
+}
+consteval void CheckData(const RefreshRelationSpec& relation) {
+    CheckVariables(relation.refreshed);
+    CheckVariables(relation.triggers);
+}
+consteval void CheckData(const WriteAsOneSpec& relation) { CheckVariables(relation.members); }
+
+void FillUnitRelation(IUnitRelation* Obj, const Checked<UnitRelationSpec>& relation);
+void FillRefreshRelation(IRefreshRelation* Obj, const Checked<RefreshRelationSpec>& relation);
+void FillWriteAsOne(IWriteAsOneRelation* Obj, const Checked<WriteAsOneSpec>& relation);
 
 }  // namespace zrk

@@ -44,9 +44,9 @@ Operand OperandOf(const VARIANT& value) {
     }
 }
 
-Operand Current(IDDKernel* Kernel, const wchar_t* name) {
+Operand Current(IDDKernel* Kernel, VariableName variable) {
     Variant value;
-    ReadCurrentValue(Kernel, name, value);
+    ReadCurrentValue(Kernel, variable.get(), value);
     return OperandOf(*value.get());
 }
 

@@ -30,6 +30,7 @@
 
 #include <string>
 
+#include "frame/catalogue_check.h"
 #include "frame/com.h"
 
 namespace zrk {
@@ -48,8 +49,9 @@ struct Operand {
 
 // Classifies a value by the rules above (fails for a kind they do not list).
 Operand OperandOf(const VARIANT& value);
-// ReadCurrentValue, then OperandOf.
-Operand Current(IDDKernel* Kernel, const wchar_t* name);
+// ReadCurrentValue, then OperandOf. The variable is a name of the catalogue, checked where it is
+// written (frame/catalogue_check.h).
+Operand Current(IDDKernel* Kernel, VariableName variable);
 
 Operand Mask(const Operand& value, short constant);
 Truth Test(const Operand& value, Compare op, short constant);

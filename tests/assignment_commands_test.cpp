@@ -522,6 +522,7 @@ TEST_F(AssignmentCommandsTest, AFailedTransactionAddLeavesNumberAndOperationOnly
     trace().failAt(0, S_OK);
     EXPECT_EQ(obj->number, 109);
     EXPECT_EQ(obj->operation, OP_WRITE);
+    EXPECT_TRUE(obj->transactions->entries.empty());
     EXPECT_EQ(obj->responseCodes.get(), nullptr);
     EXPECT_TRUE(obj->responseCodeLists.empty());
 }

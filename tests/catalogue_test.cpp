@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/catalogue.h"
@@ -33,13 +35,36 @@ struct Fixture : testing::Test {
     IDDDataModel* dm() { return host.dataModel.get(); }
 };
 
-std::vector<std::wstring> itemNames(ItemListObj& list) {
-    std::vector<std::wstring> names;
+using NamedItem = std::pair<std::wstring, long>;  // name and kind
+
+// Each host item of the list as its item reference names it (a foreign item as "<foreign>", -1),
+// checking that its attribute object is of the kind its reference gives.
+std::vector<NamedItem> itemNames(ItemListObj& list) {
+    std::vector<NamedItem> names;
     for (auto& item : list.items) {
         AttrsCore* attrs = attrsOf(item.get());
-        names.push_back(attrs ? attrs->name() : L"<foreign>");
+        if (attrs) EXPECT_EQ(attrs->kind(), attrs->ref().kind) << utf8(attrs->name());
+        names.push_back(attrs ? NamedItem{attrs->name(), attrs->ref().kind} : NamedItem{L"<foreign>", -1});
     }
     return names;
+}
+
+// The component's catalogue, kind by kind in the order of the Init operations.
+std::vector<NamedItem> catalogueInInitOrder() {
+    std::vector<NamedItem> all;
+    auto add = [&](const auto& entries, long kind) {
+        for (const auto& entry : entries) all.emplace_back(entry.name, kind);
+    };
+    add(zrk::catalogue::variables(), zrk::KIND_VARIABLE);
+    add(zrk::catalogue::commands(), zrk::KIND_COMMAND);
+    add(zrk::catalogue::collections(), zrk::KIND_COLLECTION);
+    add(zrk::catalogue::menus(), zrk::KIND_MENU);
+    add(zrk::catalogue::methods(), zrk::KIND_METHOD);
+    add(zrk::catalogue::unitRelations(), zrk::KIND_UNIT);
+    add(zrk::catalogue::refreshRelations(), zrk::KIND_REFRESH);
+    add(zrk::catalogue::writeAsOneRelations(), zrk::KIND_WRITE_AS_ONE);
+    add(zrk::catalogue::arrays(), zrk::KIND_ARRAY);
+    return all;
 }
 
 // --- registration -------------------------------------------------------------------------------
@@ -51,6 +76,12 @@ TEST_F(CatalogueTest, FullRegistrationEntersEveryItemOnce) {
     ItemListObj& items = *host.model->items;
     ASSERT_EQ(items.items.size(), 259u);  // 114 + 67 + 4 + 41 + 0 + 22 + 6 + 5, in Init order
 
+    // Every item of the catalogue is entered with its kind, in the order of the Init operations,
+    // and no name of a kind is entered twice.
+    const auto names = itemNames(items);
+    EXPECT_EQ(names, catalogueInInitOrder());
+    EXPECT_EQ(std::set<NamedItem>(names.begin(), names.end()).size(), names.size()) << "an item entered twice";
+
     // Positions the catalogue fixes, at their place in the Init order (variables, commands,
     // collections, menus, edit displays, methods, relations, arrays).
     const std::vector<std::pair<size_t, std::wstring>> spots = {
@@ -60,8 +91,7 @@ TEST_F(CatalogueTest, FullRegistrationEntersEveryItemOnce) {
         {247, L"METHOD_variable_remapping"}, {248, L"sensor1_measurement_relation"}, {253, L"sensor_connect_1"},
         {254, L"transmitter_variables"}, {258, L"factory_protection_array"},
     };
-    const auto names = itemNames(items);
-    for (const auto& [at, name] : spots) EXPECT_EQ(names[at], name) << at;
+    for (const auto& [at, name] : spots) EXPECT_EQ(names[at].first, name) << at;
 
     const auto commands = host.commands->infos();
     ASSERT_EQ(commands.size(), 67u);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <map>
 #include <string>
@@ -426,6 +427,20 @@ TEST_F(CommandsTest, UnresolvedMembersKeepTheirPlaces) {
             EXPECT_EQ(messages.back(), c.last);
         }
         EXPECT_EQ(obj->transactions->at(0)->replyObj()->entries.size(), c.items);
+
+        // Each item at its place in the row: an unresolved member as an empty reference.
+        const Row& row = *std::find_if(kCommands.begin(), kCommands.end(),
+                                       [&](const Row& r) { return std::wstring(r.name) == c.command; });
+        std::vector<std::wstring> places;
+        for (const Item& d : row.reply) {
+            if (d.kind != Item::Member) {
+                places.push_back(d.kind == Item::Variable ? d.name : std::to_wstring(d.value));
+                continue;
+            }
+            const std::wstring target = kNotUsedPrimary.target(d.element, d.name);
+            places.push_back(target.empty() ? L"(none)" : target);
+        }
+        EXPECT_EQ(entries(obj->transactions->at(0)->replyObj()), places);
     }
 }
 

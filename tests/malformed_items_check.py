@@ -4,8 +4,9 @@
 usage: malformed_items_check.py COMPILER SOURCE [COMPILER ARGS...]
 
 Every line of SOURCE that ends in "// fault: NAME" must draw an error on that line: for a NAME
-of zrk::data_fault, the call of that function in a constant evaluation that started there; for
-"not-constant", a value that is not usable in a constant expression. Any other error fails the check.
+of a fault namespace (zrk::data_fault, zrk::catalogue_fault), the call of that function in a
+constant evaluation that started there; for "not-constant", a value that is not usable in a
+constant expression. Any other error fails the check.
 
 The locals of a method body are checked by their types and names: "wrong_kind:A_as_B" is a local of
 kind A handed where a local of kind B belongs, "misspelt_local:NAME" a use of a name the body does
@@ -18,7 +19,7 @@ import subprocess
 import sys
 
 EXPANSION = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+:\s+in 'constexpr' expansion of")
-FAULT = re.compile(r"error: call to non-'constexpr' function 'void zrk::data_fault::(?P<name>\w+)\(\)'")
+FAULT = re.compile(r"error: call to non-'constexpr' function 'void zrk::\w+_fault::(?P<name>\w+)\(\)'")
 ERROR = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+: error: (?P<text>.*)")
 # Faults of a body's locals, by the compiler's own message at the line.
 WRONG_KIND = re.compile(r"^(?:cannot convert|could not convert) .*LocalKind::")

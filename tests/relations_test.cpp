@@ -237,6 +237,7 @@ TEST_F(RelationsTest, EveryBuildInstallsNewListsAndReadsNothingFromTheHost) {
     Held<UnitRelationObj> b = makeUnitRelation(L"sensor1_measurement_relation");
     ASSERT_EQ(build(L"sensor1_measurement_relation", *b), S_OK);
     EXPECT_EQ(trace().lines(), first);
+    EXPECT_THAT(first, testing::Each(testing::Not(testing::HasSubstr("IDDKernel.")))) << "the kernel is not asked";
 }
 
 // ---- failures ----

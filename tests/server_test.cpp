@@ -685,7 +685,7 @@ TEST(LateBound, TypeDescriptionIsKeptUntilTheModuleMayUnload) {
 // describes fails with the status that names the cause; the keyed collection, described by the
 // other library, goes on answering. A failed load is not kept: once the library is back, the next
 // call finds it.
-TEST(LateBound, AMissingHostLibraryIsNamedAndTriedAgainOnTheNextCall) {
+TEST(LateBound, AMissingHostLibraryFailsWithLibNotRegisteredAndIsTriedAgainOnTheNextCall) {
     Module m;
     ASSERT_TRUE(m.handle);
     ASSERT_EQ(m.canUnload(), S_OK) << "nothing kept from earlier tests";

@@ -1,6 +1,6 @@
 // The component's life in a host process: loaded, used and unloaded over and over, it leaves
-// nothing behind; its counts of objects and locks come back to zero after a client in the
-// multithreaded apartment.
+// nothing behind; its counts of objects and locks come back to zero after a client of its factory
+// in the multithreaded apartment, and such a client reaches it through COM too.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -21,27 +21,70 @@ namespace {
 
 const wchar_t kDll[] = L"ZRKQWLV90537402.dll";
 
-// The process's committed private memory, in bytes (PagefileUsage: Wine fills in no other
-// figure of it).
-long long committedBytes() {
+// What the process holds: the bytes of the heap blocks in use, over every heap of the process (to
+// the byte: a lost block shows at once, whatever the heap had free), and the committed private
+// memory in whole pages (PagefileUsage: Wine fills in no other figure of it), which also shows what
+// is lost outside the heaps.
+struct Memory {
+    long long heapBytes = 0;
+    long long committedBytes = 0;
+};
+
+Memory heldMemory() {
+    Memory held;
+    HANDLE heaps[256];
+    const DWORD count = GetProcessHeaps(256, heaps);
+    for (DWORD i = 0; i < count && i < 256; ++i) {
+        if (!HeapLock(heaps[i])) continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heaps[i], &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) held.heapBytes += entry.cbData;
+        HeapUnlock(heaps[i]);
+    }
     PROCESS_MEMORY_COUNTERS counters{};
-    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) return -1;
-    return static_cast<long long>(counters.PagefileUsage);
+    held.committedBytes =
+        GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.PagefileUsage : -1;
+    return held;
 }
 
-// Runs `session` after a warm-up and fails if the process's committed memory grew by more than
-// 2 KB a cycle over the cycles.
+// What one cycle of a session adds, measured between two late cycle counts: after kWarmUp cycles
+// (the one-time state of the runtime and the platform), the growth over the next kMeasured cycles,
+// per cycle.
+constexpr int kWarmUp = 100, kMeasured = 300;
+
+struct Growth {
+    double heapBytes = 0;
+    double committedBytes = 0;
+};
+
 template <class Session>
-void expectFlatMemory(const char* what, Session session) {
-    constexpr int kWarmUp = 50, kCycles = 300;
-    constexpr long long kMarginPerCycle = 2048;
+void growthPerCycle(const char* what, Session session, Growth* growth) {
     for (int i = 0; i < kWarmUp; ++i) ASSERT_EQ(session(), S_OK) << what << ", warm-up " << i;
-    const long long before = committedBytes();
-    ASSERT_GT(before, 0);
-    for (int i = 0; i < kCycles; ++i) ASSERT_EQ(session(), S_OK) << what << ", cycle " << i;
-    const long long growth = committedBytes() - before;
-    std::printf("%s: committed memory %+lld bytes over %d cycles\n", what, growth, kCycles);
-    EXPECT_LE(growth, kMarginPerCycle * kCycles) << what;
+    const Memory first = heldMemory();
+    ASSERT_GT(first.committedBytes, 0);
+    for (int i = 0; i < kMeasured; ++i) ASSERT_EQ(session(), S_OK) << what << ", cycle " << kWarmUp + i;
+    const Memory last = heldMemory();
+    growth->heapBytes = static_cast<double>(last.heapBytes - first.heapBytes) / kMeasured;
+    growth->committedBytes = static_cast<double>(last.committedBytes - first.committedBytes) / kMeasured;
+}
+
+// Fails if a cycle of `session` adds to the heap blocks in use more than 32 bytes beyond what a
+// cycle of `control`, the same work without the component, adds (what the platform and the test
+// host keep): a loss of 256 bytes a cycle fails it by far. The committed memory, which grows in
+// whole pages or in steps of 64 KB as a heap takes more, may grow by 1 KB a cycle more: a loss
+// outside the heaps that reaches that fails too.
+template <class Session, class Control>
+void expectFlatMemory(const char* what, Session session, Control control) {
+    constexpr double kHeapLimit = 32, kCommittedLimit = 1024;
+    Growth with, without;
+    ASSERT_NO_FATAL_FAILURE(growthPerCycle(what, control, &without));
+    ASSERT_NO_FATAL_FAILURE(growthPerCycle(what, session, &with));
+    std::printf("%s, cycles %d to %d: heap blocks %+.1f bytes a cycle (%+.1f without the component), "
+                "committed %+.1f (%+.1f)\n",
+                what, kWarmUp, kWarmUp + kMeasured, with.heapBytes, without.heapBytes, with.committedBytes,
+                without.committedBytes);
+    EXPECT_LE(with.heapBytes - without.heapBytes, kHeapLimit) << what;
+    EXPECT_LE(with.committedBytes - without.committedBytes, kCommittedLimit) << what;
 }
 
 using DllFunction = HRESULT(STDAPICALLTYPE*)();
@@ -67,6 +110,14 @@ HRESULT loadWithoutUse() {
     FreeLibrary(m);
     if (SUCCEEDED(hr) && GetModuleHandleW(kDll)) hr = E_UNEXPECTED;  // not unloaded
     return hr;
+}
+
+// The same load without the component's code: the file mapped as data and let go.
+HRESULT loadAsData() {
+    HMODULE m = LoadLibraryExW(kDll, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (!m) return HRESULT_FROM_WIN32(GetLastError());
+    FreeLibrary(m);
+    return S_OK;
 }
 
 // A late-bound read of ManufacturerName, which goes through the host library's type description.
@@ -105,13 +156,33 @@ HRESULT hostSession() {
     return hr;
 }
 
+// The host's side of a session alone: its objects made and released, one of its classes created
+// through COM and read late-bound, the trace cleared, the platform asked to unload what is unused.
+HRESULT hostSideOfASession() {
+    HRESULT hr = S_OK;
+    {
+        ComPtr<IDispatch> ref;
+        hr = CoCreateInstance(CLSID_ItemRef, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                              reinterpret_cast<void**>(ref.GetAddressOf()));
+        UINT count = 0;
+        if (SUCCEEDED(hr)) hr = ref->GetTypeInfoCount(&count);
+        Held<ComponentModelObj> model = makeComponentModel();
+        Held<KernelObj> kernel = makeKernel();
+        Held<ItemRefListObj> commands = makeItemRefList(), relations = makeItemRefList();
+        Held<VarAttrsObj> attrs = makeVarAttrs(L"units_code");
+    }
+    trace().clear();
+    CoFreeUnusedLibrariesEx(0, 0);
+    return hr;
+}
+
 // The runtime linked into the component keeps state that no unload frees (an exception area,
 // thread records, a storage slot of the process): a load without use gives its part back, and
 // once used the module stays loaded, so that a host's further sessions cost nothing.
 TEST(Unload, LoadingUsingAndUnloadingAgainAndAgainKeepsNoMemory) {
     ASSERT_EQ(GetModuleHandleW(kDll), nullptr) << "this test runs first in a program that has not used the component";
-    expectFlatMemory("loads without use", loadWithoutUse);
-    expectFlatMemory("host sessions", hostSession);
+    expectFlatMemory("loads without use", loadWithoutUse, loadAsData);
+    expectFlatMemory("host sessions", hostSession, hostSideOfASession);
     EXPECT_TRUE(GetModuleHandleW(kDll)) << "stays loaded once used";
 }
 
@@ -190,34 +261,26 @@ HRESULT runOnThread(LPTHREAD_START_ROUTINE client, void* parameter) {
 }
 
 // The component's counts of objects and locks come back to zero after a client in the
-// multithreaded apartment that uses its factory directly. Through COM, the classes being
-// apartment-threaded, the platform fetches the class factory in an apartment of its own and hands
-// the client a proxy; Wine keeps that factory for the rest of the process, so that the answer
-// stays S_FALSE there, even after a client that only fetched the factory and released it. That
-// count is an object's, not a lock's: unlocks, which would end any lock, leave it; and the one
-// object of the component that such a client made alive is the factory the platform holds.
-TEST(Unload, CountsComeBackToZeroAfterAMultithreadedClient) {
+// multithreaded apartment that uses its factory directly, a lock taken and given back included.
+TEST(Unload, CountsComeBackToZeroAfterAMultithreadedClientOfTheModulesFactory) {
     ASSERT_TRUE(LoadLibraryW(kDll));  // kept loaded for this test, whatever ran before
     ASSERT_EQ(canUnloadNow(), S_OK);
     HRESULT direct = E_FAIL;
     ASSERT_EQ(runOnThread(multithreadedDirectClient, &direct), S_OK);
     EXPECT_EQ(direct, S_OK);
     EXPECT_EQ(canUnloadNow(), S_OK) << "the component's own counts, without the platform's apartments";
+}
 
-    // Through COM the client's calls succeed; what the platform keeps is reported, not checked.
+// A client in the multithreaded apartment reaches the classes through COM: the class factory
+// alone, or both classes with a property read and an attribute request. The classes being
+// apartment-threaded, the platform fetches the class factory in an apartment of its own and hands
+// the client a proxy; Wine keeps that factory for the rest of the process, so that the module's
+// answer whether it may be unloaded depends on the platform here and is not asserted.
+TEST(Unload, AMultithreadedClientReachesTheClassesThroughCOM) {
     for (bool objects : {false, true}) {
         ClientRun run{objects};
         ASSERT_EQ(runOnThread(multithreadedClient, &run), S_OK);
         EXPECT_EQ(run.status, S_OK) << (objects ? "objects" : "factory only");
-        const HRESULT answer = canUnloadNow();
-        if (ComPtr<IClassFactory> factory = directFactory(kClsidKernelInformation)) {
-            factory->LockServer(FALSE);
-            factory->LockServer(FALSE);
-        }
-        std::printf("after a multithreaded client through COM (%s): DllCanUnloadNow 0x%08lx, after two unlocks "
-                    "0x%08lx\n",
-                    objects ? "objects" : "factory only", static_cast<unsigned long>(answer),
-                    static_cast<unsigned long>(canUnloadNow()));
     }
 }
 

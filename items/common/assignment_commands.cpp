@@ -67,26 +67,14 @@ constexpr Command kReadAllDynamicVariables{110, OP_READ, {}, kReadAllDynamicVari
 
 }  // namespace
 
-void CmdAttrs_read_transmitter_variable_assignments(IDDKernel* Kernel, IComponentModel* ComponentModel,
-                                                    ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadAssignments);
-}
+ZRK_COMMAND(read_transmitter_variable_assignments, kReadAssignments)
 
-void CmdAttrs_write_transmitter_variable_assignments(IDDKernel* Kernel, IComponentModel* ComponentModel,
-                                                     ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteAssignments);
-}
+ZRK_COMMAND(write_transmitter_variable_assignments, kWriteAssignments)
 
-void CmdAttrs_write_burst_command_number(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteBurstCommandNumber);
-}
+ZRK_COMMAND(write_burst_command_number, kWriteBurstCommandNumber)
 
-void CmdAttrs_burst_mode_control(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kBurstModeControl);
-}
+ZRK_COMMAND(burst_mode_control, kBurstModeControl)
 
-void CmdAttrs_read_all_dynamic_variables(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadAllDynamicVariables);
-}
+ZRK_COMMAND(read_all_dynamic_variables, kReadAllDynamicVariables)
 
 }  // namespace zrk

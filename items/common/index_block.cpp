@@ -6,7 +6,8 @@
 
 namespace zrk {
 
-void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wchar_t* arrayName) {
+void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, ArrayName array) {
+    const wchar_t* arrayName = array.get();
     need(Kernel);
     need(variable);
 
@@ -58,7 +59,8 @@ void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wcha
     });
 }
 
-void SetEditActionMethod(IVarAttrs* variable, const wchar_t* methodName) {
+void SetEditActionMethod(IVarAttrs* variable, MethodName method) {
+    const wchar_t* methodName = method.get();
     need(variable);
     ComPtr<IItemRefList> actions = create<IItemRefList>(CLSID_ItemRefList);
     ComPtr<IItemRef> ref = NewItemRef(methodName, KIND_METHOD);

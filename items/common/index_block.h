@@ -17,14 +17,17 @@
 //
 // SetEditActionMethod(variable, M): a new ItemRefList; a new ItemRef (M, KIND_METHOD);
 // IItemRefList.Add(ref, ADD_BEFORE_FIRST, 0); IVarAttrs.SetEditActions(list).
+//
+// A and M are names of the catalogue, checked where they are written (frame/catalogue_check.h).
 
 #include <ZRKHartComps.h>
 
+#include "frame/catalogue_check.h"
 #include "frame/com.h"
 
 namespace zrk {
 
-void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, const wchar_t* arrayName);
-void SetEditActionMethod(IVarAttrs* variable, const wchar_t* methodName);
+void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, ArrayName array);
+void SetEditActionMethod(IVarAttrs* variable, MethodName method);
 
 }  // namespace zrk

@@ -79,30 +79,13 @@ constexpr Command kWritePvSensorSerialNumber{49, OP_WRITE, kSerialNumberRequest,
 
 }  // namespace
 
-void CmdAttrs_enter_exit_fixed_pv_current_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kEnterExitFixedPvCurrentMode);
-}
-void CmdAttrs_perform_transmitter_self_test(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kPerformTransmitterSelfTest);
-}
-void CmdAttrs_perform_master_reset(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kPerformMasterReset);
-}
-void CmdAttrs_write_pv_units(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWritePvUnits);
-}
-void CmdAttrs_trim_pv_current_dac_zero(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kTrimPvCurrentDacZero);
-}
-void CmdAttrs_trim_pv_current_dac_gain(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kTrimPvCurrentDacGain);
-}
-void CmdAttrs_read_additional_transmitter_status(IDDKernel* Kernel, IComponentModel* ComponentModel,
-                                                 ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadAdditionalTransmitterStatus);
-}
-void CmdAttrs_write_pv_sensor_serial_number(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWritePvSensorSerialNumber);
-}
+ZRK_COMMAND(enter_exit_fixed_pv_current_mode, kEnterExitFixedPvCurrentMode)
+ZRK_COMMAND(perform_transmitter_self_test, kPerformTransmitterSelfTest)
+ZRK_COMMAND(perform_master_reset, kPerformMasterReset)
+ZRK_COMMAND(write_pv_units, kWritePvUnits)
+ZRK_COMMAND(trim_pv_current_dac_zero, kTrimPvCurrentDacZero)
+ZRK_COMMAND(trim_pv_current_dac_gain, kTrimPvCurrentDacGain)
+ZRK_COMMAND(read_additional_transmitter_status, kReadAdditionalTransmitterStatus)
+ZRK_COMMAND(write_pv_sensor_serial_number, kWritePvSensorSerialNumber)
 
 }  // namespace zrk

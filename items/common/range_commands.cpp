@@ -86,20 +86,10 @@ constexpr Command kResetConfigurationChangeFlag{38, OP_COMMAND, {}, kStatusReply
 
 }  // namespace
 
-void CmdAttrs_write_pv_damping_value(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWritePvDampingValue);
-}
-void CmdAttrs_write_pv_range_values(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWritePvRangeValues);
-}
-void CmdAttrs_set_pv_upper_range_value(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kSetPvUpperRangeValue);
-}
-void CmdAttrs_set_pv_lower_range_value(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kSetPvLowerRangeValue);
-}
-void CmdAttrs_reset_configuration_change_flag(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kResetConfigurationChangeFlag);
-}
+ZRK_COMMAND(write_pv_damping_value, kWritePvDampingValue)
+ZRK_COMMAND(write_pv_range_values, kWritePvRangeValues)
+ZRK_COMMAND(set_pv_upper_range_value, kSetPvUpperRangeValue)
+ZRK_COMMAND(set_pv_lower_range_value, kSetPvLowerRangeValue)
+ZRK_COMMAND(reset_configuration_change_flag, kResetConfigurationChangeFlag)
 
 }  // namespace zrk

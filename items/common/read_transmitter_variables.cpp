@@ -47,8 +47,6 @@ constexpr Command kReadTransmitterVariables{cmd::kReadTransmitterVariables, OP_R
 
 }  // namespace
 
-void CmdAttrs_read_transmitter_variables(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadTransmitterVariables);
-}
+ZRK_COMMAND(read_transmitter_variables, kReadTransmitterVariables)
 
 }  // namespace zrk

@@ -98,24 +98,12 @@ constexpr Command kWriteSerialNumber{56, OP_WRITE, kWriteSerialNumberRequest, kW
 
 }  // namespace
 
-void CmdAttrs_write_transmitter_variable_units(IDDKernel* Kernel, IComponentModel* ComponentModel,
-                                               ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteUnits);
-}
+ZRK_COMMAND(write_transmitter_variable_units, kWriteUnits)
 
-void CmdAttrs_read_transmitter_variable_information(IDDKernel* Kernel, IComponentModel* ComponentModel,
-                                                    ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadInformation);
-}
+ZRK_COMMAND(read_transmitter_variable_information, kReadInformation)
 
-void CmdAttrs_write_transmitter_variable_damping_value(IDDKernel* Kernel, IComponentModel* ComponentModel,
-                                                       ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteDamping);
-}
+ZRK_COMMAND(write_transmitter_variable_damping_value, kWriteDamping)
 
-void CmdAttrs_write_transmitter_variable_sensor_serial_number(IDDKernel* Kernel, IComponentModel* ComponentModel,
-                                                              ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteSerialNumber);
-}
+ZRK_COMMAND(write_transmitter_variable_sensor_serial_number, kWriteSerialNumber)
 
 }  // namespace zrk

@@ -305,95 +305,35 @@ constexpr Command kWriteProtectFlag{195, OP_WRITE, kWriteProtectRequest, kWriteP
 
 }  // namespace
 
-void CmdAttrs_read_2_wire_ohms_lead_correction(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kRead2Wire);
-}
-void CmdAttrs_write_2_wire_ohms_lead_correction(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWrite2Wire);
-}
-void CmdAttrs_read_device_options(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadDeviceOptions);
-}
-void CmdAttrs_read_max_number_device_sensors(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadMaxSensors);
-}
-void CmdAttrs_read_static_data_configuration(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadStaticConfig);
-}
-void CmdAttrs_write_static_data_configuration(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteStaticConfig);
-}
-void CmdAttrs_read_static_data_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadStaticTrim);
-}
-void CmdAttrs_write_user_trim_upper(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kUserTrimUpper);
-}
-void CmdAttrs_write_user_trim_lower(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kUserTrimLower);
-}
-void CmdAttrs_write_calibration_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteCalibrationMode);
-}
-void CmdAttrs_read_trim_units(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadTrimUnits);
-}
-void CmdAttrs_write_tc_degradation_threshold(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteTcThreshold);
-}
-void CmdAttrs_read_tc_degra_threshold_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadTcThresholdMode);
-}
-void CmdAttrs_write_tc_degradation_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteTcMode);
-}
-void CmdAttrs_read_a_to_d_conversion_info(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadAToD);
-}
-void CmdAttrs_write_a_to_d_conversion_info(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteAToD);
-}
-void CmdAttrs_read_meter_configuration(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadMeter);
-}
-void CmdAttrs_write_meter_configuration(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteMeter);
-}
-void CmdAttrs_write_alarm_levels(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteAlarmLevels);
-}
-void CmdAttrs_read_special_sensor_coeff(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadCoeff);
-}
-void CmdAttrs_write_special_sensor_coeff(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteCoeff);
-}
-void CmdAttrs_read_open_sensor_holdoff_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadHoldoff);
-}
-void CmdAttrs_write_open_sensor_holdoff_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteHoldoff);
-}
-void CmdAttrs_read_calibrator_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadCalibrator);
-}
-void CmdAttrs_write_calibrator_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteCalibrator);
-}
-void CmdAttrs_read_output_response_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadOutputResponse);
-}
-void CmdAttrs_write_output_response_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteOutputMode);
-}
-void CmdAttrs_write_output_response_threshold(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteOutputThreshold);
-}
-void CmdAttrs_read_alarm_levels(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadAlarmLevels);
-}
-void CmdAttrs_write_write_protect_flag(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteProtectFlag);
-}
+ZRK_COMMAND(read_2_wire_ohms_lead_correction, kRead2Wire)
+ZRK_COMMAND(write_2_wire_ohms_lead_correction, kWrite2Wire)
+ZRK_COMMAND(read_device_options, kReadDeviceOptions)
+ZRK_COMMAND(read_max_number_device_sensors, kReadMaxSensors)
+ZRK_COMMAND(read_static_data_configuration, kReadStaticConfig)
+ZRK_COMMAND(write_static_data_configuration, kWriteStaticConfig)
+ZRK_COMMAND(read_static_data_trim, kReadStaticTrim)
+ZRK_COMMAND(write_user_trim_upper, kUserTrimUpper)
+ZRK_COMMAND(write_user_trim_lower, kUserTrimLower)
+ZRK_COMMAND(write_calibration_mode, kWriteCalibrationMode)
+ZRK_COMMAND(read_trim_units, kReadTrimUnits)
+ZRK_COMMAND(write_tc_degradation_threshold, kWriteTcThreshold)
+ZRK_COMMAND(read_tc_degra_threshold_mode, kReadTcThresholdMode)
+ZRK_COMMAND(write_tc_degradation_mode, kWriteTcMode)
+ZRK_COMMAND(read_a_to_d_conversion_info, kReadAToD)
+ZRK_COMMAND(write_a_to_d_conversion_info, kWriteAToD)
+ZRK_COMMAND(read_meter_configuration, kReadMeter)
+ZRK_COMMAND(write_meter_configuration, kWriteMeter)
+ZRK_COMMAND(write_alarm_levels, kWriteAlarmLevels)
+ZRK_COMMAND(read_special_sensor_coeff, kReadCoeff)
+ZRK_COMMAND(write_special_sensor_coeff, kWriteCoeff)
+ZRK_COMMAND(read_open_sensor_holdoff_mode, kReadHoldoff)
+ZRK_COMMAND(write_open_sensor_holdoff_mode, kWriteHoldoff)
+ZRK_COMMAND(read_calibrator_mode, kReadCalibrator)
+ZRK_COMMAND(write_calibrator_mode, kWriteCalibrator)
+ZRK_COMMAND(read_output_response_mode, kReadOutputResponse)
+ZRK_COMMAND(write_output_response_mode, kWriteOutputMode)
+ZRK_COMMAND(write_output_response_threshold, kWriteOutputThreshold)
+ZRK_COMMAND(read_alarm_levels, kReadAlarmLevels)
+ZRK_COMMAND(write_write_protect_flag, kWriteProtectFlag)
 
 }  // namespace zrk

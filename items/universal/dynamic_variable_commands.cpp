@@ -85,21 +85,10 @@ constexpr Command kReadPvOutputInfo{cmd::kReadPvOutputInfo, OP_READ, {}, kReadPv
 
 }  // namespace
 
-void CmdAttrs_read_pv(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadPv);
-}
-void CmdAttrs_read_pv_current_and_percent_range(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadPvCurrentAndPercentRange);
-}
-void CmdAttrs_read_dynamic_variables_and_pv_current(IDDKernel* Kernel, IComponentModel* ComponentModel,
-                                                    ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadDynamicVariablesAndPvCurrent);
-}
-void CmdAttrs_read_pv_sensor_info(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadPvSensorInfo);
-}
-void CmdAttrs_read_pv_output_info(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadPvOutputInfo);
-}
+ZRK_COMMAND(read_pv, kReadPv)
+ZRK_COMMAND(read_pv_current_and_percent_range, kReadPvCurrentAndPercentRange)
+ZRK_COMMAND(read_dynamic_variables_and_pv_current, kReadDynamicVariablesAndPvCurrent)
+ZRK_COMMAND(read_pv_sensor_info, kReadPvSensorInfo)
+ZRK_COMMAND(read_pv_output_info, kReadPvOutputInfo)
 
 }  // namespace zrk

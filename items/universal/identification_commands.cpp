@@ -71,32 +71,14 @@ constexpr Command kWriteFinalAssemblyNumber{19, OP_WRITE, kFinalAssemblyNumber, 
 
 }  // namespace
 
-void CmdAttrs_read_unique_identifier(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadUniqueIdentifier);
-}
-void CmdAttrs_write_polling_address(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWritePollingAddress);
-}
-void CmdAttrs_read_unique_identifier_with_tag(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadUniqueIdentifierWithTag);
-}
-void CmdAttrs_read_message(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadMessage);
-}
-void CmdAttrs_read_tag_descriptor_date(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadTagDescriptorDate);
-}
-void CmdAttrs_read_final_assembly_number(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kReadFinalAssemblyNumber);
-}
-void CmdAttrs_write_message(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteMessage);
-}
-void CmdAttrs_write_tag_descriptor_date(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteTagDescriptorDate);
-}
-void CmdAttrs_write_final_assembly_number(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {
-    FillCommandAttrs(Kernel, ComponentModel, *need(Obj), kWriteFinalAssemblyNumber);
-}
+ZRK_COMMAND(read_unique_identifier, kReadUniqueIdentifier)
+ZRK_COMMAND(write_polling_address, kWritePollingAddress)
+ZRK_COMMAND(read_unique_identifier_with_tag, kReadUniqueIdentifierWithTag)
+ZRK_COMMAND(read_message, kReadMessage)
+ZRK_COMMAND(read_tag_descriptor_date, kReadTagDescriptorDate)
+ZRK_COMMAND(read_final_assembly_number, kReadFinalAssemblyNumber)
+ZRK_COMMAND(write_message, kWriteMessage)
+ZRK_COMMAND(write_tag_descriptor_date, kWriteTagDescriptorDate)
+ZRK_COMMAND(write_final_assembly_number, kWriteFinalAssemblyNumber)
 
 }  // namespace zrk
