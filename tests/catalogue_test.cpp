@@ -43,7 +43,9 @@ std::vector<NamedItem> itemNames(ItemListObj& list) {
     std::vector<NamedItem> names;
     for (auto& item : list.items) {
         AttrsCore* attrs = attrsOf(item.get());
-        if (attrs) EXPECT_EQ(attrs->kind(), attrs->ref().kind) << utf8(attrs->name());
+        if (attrs) {
+            EXPECT_EQ(attrs->kind(), attrs->ref().kind) << utf8(attrs->name());
+        }
         names.push_back(attrs ? NamedItem{attrs->name(), attrs->ref().kind} : NamedItem{L"<foreign>", -1});
     }
     return names;
