@@ -162,30 +162,30 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, 
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
-    std::wstring path;
-    HRESULT found = modulePath(thisModule(), path);
-    if (FAILED(found)) return found;
-    for (const auto& c : kClasses) {
-        HRESULT hr = registerClass(c, path);
-        if (FAILED(hr)) return hr;
-    }
-    ComPtr<ITypeLib> lib;
-    HRESULT hr = LoadTypeLibEx(path.c_str(), REGKIND_NONE, lib.GetAddressOf());
-    if (FAILED(hr)) return hr;
-    return RegisterTypeLib(lib.Get(), const_cast<OLECHAR*>(path.c_str()), nullptr);
+    return guarded([] {
+        std::wstring path;
+        check(modulePath(thisModule(), path));
+        for (const auto& c : kClasses) check(registerClass(c, path));
+        ComPtr<ITypeLib> lib;
+        check(LoadTypeLibEx(path.c_str(), REGKIND_NONE, lib.GetAddressOf()));
+        check(RegisterTypeLib(lib.Get(), const_cast<OLECHAR*>(path.c_str()), nullptr));
+    });
 }
 
+// Goes on after a failure, so that as much as can be removed is; answers the first failure.
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
     HRESULT result = S_OK;
-    for (const auto& c : kClasses) {
-        HRESULT hr = unregisterClass(c);
-        if (FAILED(hr) && SUCCEEDED(result)) result = hr;
-    }
-    const SYSKIND kind = sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32;
-    HRESULT hr = UnRegisterTypeLib(kLibId, kLibMajor, kLibMinor, LOCALE_NEUTRAL, kind);
-    // A library that is not registered (any more) is not a failure of unregistration.
-    if (FAILED(hr) && hr != TYPE_E_REGISTRYACCESS && hr != E_INVALIDARG && hr != TYPE_E_LIBNOTREGISTERED &&
-        SUCCEEDED(result))
-        result = hr;
-    return result;
+    const HRESULT ran = guarded([&] {
+        for (const auto& c : kClasses) {
+            HRESULT hr = unregisterClass(c);
+            if (FAILED(hr) && SUCCEEDED(result)) result = hr;
+        }
+        const SYSKIND kind = sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32;
+        HRESULT hr = UnRegisterTypeLib(kLibId, kLibMajor, kLibMinor, LOCALE_NEUTRAL, kind);
+        // A library that is not registered (any more) is not a failure of unregistration.
+        if (FAILED(hr) && hr != TYPE_E_REGISTRYACCESS && hr != E_INVALIDARG && hr != TYPE_E_LIBNOTREGISTERED &&
+            SUCCEEDED(result))
+            result = hr;
+    });
+    return FAILED(ran) ? ran : result;
 }
