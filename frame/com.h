@@ -47,11 +47,13 @@ T* need(const ComPtr<T>& p) {
     return need(p.Get());
 }
 
-// Asks an object for another interface; a failed query ends the operation with its status.
+// Asks an object for another interface; a failed query ends the operation with its status, a
+// query that succeeds with null with E_POINTER.
 template <class To, class From>
 ComPtr<To> query(From* from) {
     ComPtr<To> to;
     check(need(from)->QueryInterface(__uuidof(To), reinterpret_cast<void**>(to.GetAddressOf())));
+    need(to);
     return to;
 }
 template <class To, class From>

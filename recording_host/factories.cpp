@@ -70,11 +70,21 @@ HRESULT createRecorded(const HostClass& cls, REFIID iid, void** out) noexcept {
         obj->registerAll();
         IUnknown* identity = obj->identity();
         identity->AddRef();
-        HRESULT hr = identity->QueryInterface(iid, out);
-        if (recording && SUCCEEDED(hr)) t.created();
-        if (recording && t.writing()) {
+        HRESULT hr;
+        {
+            HostSide host;
+            hr = identity->QueryInterface(iid, out);
+        }
+        // The fault injection may answer with null instead of the new object (which then goes).
+        bool nulled = recording && SUCCEEDED(hr) && detail::nullObject(reinterpret_cast<IUnknown**>(out));
+        if (recording && SUCCEEDED(hr) && !nulled) t.created();
+        if (recording && (t.writing() || nulled)) {
             std::string line = std::string("new ") + cls.name;
-            line += SUCCEEDED(hr) ? std::string(" -> ") + t.ref(identity) : std::string(" failed ") + hex32(static_cast<unsigned long>(hr));
+            if (FAILED(hr))
+                line += std::string(" failed ") + hex32(static_cast<unsigned long>(hr));
+            else
+                line += " -> " + (nulled ? std::string("null") : t.ref(identity));
+            if (nulled) t.nulledAs(line);
             t.emit(std::move(line));
         }
         identity->Release();
@@ -94,6 +104,14 @@ public:
         if (!out) return E_POINTER;
         *out = nullptr;
         if (!IsEqualIID(iid, IID_IUnknown) && !IsEqualIID(iid, IID_IClassFactory)) return E_NOINTERFACE;
+        // The fault injection may answer the component's fetch with null (trace.h).
+        Trace& t = trace();
+        if (t.countObject()) {
+            std::string line = std::string("# ") + cls_->name + " factory QueryInterface -> null";
+            t.note(line.substr(2));
+            t.nulledAs(std::move(line));
+            return S_OK;
+        }
         ++use_.handedOut;
         *out = static_cast<IClassFactory*>(this);
         AddRef();

@@ -83,6 +83,31 @@ SweepResult sweep(const std::function<HRESULT()>& run, HRESULT hr) {
     return r;
 }
 
+SweepResult sweepNulls(const std::function<HRESULT()>& run,
+                       const std::function<bool(const std::string& nulled, HRESULT status)>& accept) {
+    SweepResult r;
+    trace().nullAt(0);
+    trace().clear();
+    r.clean = run();
+    r.calls = trace().objectResults();
+    for (int i = 1; i <= r.calls; ++i) {
+        trace().clear();
+        trace().nullAt(i);
+        HRESULT got = run();
+        trace().nullAt(0);
+        std::string nulled = trace().nulled();
+        long left = outstanding();
+        long factories = factoryReferences();
+        bool accepted = nulled.empty() ? false : accept ? accept(nulled, got) : got == E_POINTER;
+        if (!accepted || left != 0 || factories != 0)
+            r.problems.push_back("object result " + std::to_string(i) + " (" +
+                                 (nulled.empty() ? std::string("not reached") : nulled) + "): status " +
+                                 hex32(static_cast<unsigned long>(got)) + ", outstanding " + std::to_string(left) +
+                                 (factories ? ", factory references " + std::to_string(factories) : ""));
+    }
+    return r;
+}
+
 const char* kindWord(long kind) {
     if (kind < 0 || kind >= static_cast<long>(sizeof kKindWords / sizeof kKindWords[0])) return "?";
     return kKindWords[kind];

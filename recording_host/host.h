@@ -8,7 +8,8 @@
 //
 // The trace (trace.h): trace().lines(), text(), clear() (also restarts #K numbering and the call
 // count), calls(), id(obj), failAt(n, hr) (the n-th host call from now returns hr and does nothing
-// else; 0 disables). Line forms and value formats: trace.h and values.h.
+// else; 0 disables), nullAt(n) (the n-th object the host hands the component from now is null
+// instead, the call succeeding). Line forms and value formats: trace.h and values.h.
 //
 // Accounting (object.h): outstanding() is the number of references the component still holds on
 // host objects (0 after every top-level call into the component); liveObjects() the number of live
@@ -35,7 +36,7 @@
 // Host-side objects for tests: makeComponentModel(), makeKernel(), makeItemRefList(),
 // makeItemRef(name, kind), makeMethodString(), makeVarAttrs(name), makeCmdAttrs(name), ... one per
 // attribute class (factories.h); makeAttrsOfKind(kind) (kernel.h). HostSetup below makes a whole
-// host; sweep() runs a fault-injection sweep over one operation.
+// host; sweep() runs a fault-injection sweep over one operation, sweepNulls() one of null results.
 //
 // Typical use:
 //   auto host = HostSetup::create();              // data model, component model, kernel, lists
@@ -126,6 +127,15 @@ struct SweepResult {
     std::vector<std::string> problems;  // "call 3: status 0x00000000, outstanding 1"
 };
 SweepResult sweep(const std::function<HRESULT()>& run, HRESULT hr = E_FAIL);
+
+// Null-result sweep: as sweep(), over the object results instead of the calls (Trace::nullAt). It
+// clears the trace before each run, runs `run` once to count the object results the component is
+// handed (N, in SweepResult::calls), then N more times with result i (1..N) answering success with
+// a null object. `accept` judges each such run by the line of the answer made null (Trace::nulled())
+// and the run's status; without it only E_POINTER is accepted. A problem is a run it refuses, a
+// run that did not reach result i, or one after which outstanding() or factoryReferences() is not 0.
+SweepResult sweepNulls(const std::function<HRESULT()>& run,
+                       const std::function<bool(const std::string& nulled, HRESULT status)>& accept = {});
 
 // The item kind's word ("var", "cmd", "menu", "editdisplay", "method", "refresh", "unit",
 // "writeasone", "array", "collection") and back (-1 for an unknown word).

@@ -44,7 +44,11 @@ template <class I, class Op>
 HRESULT computeAs(IDDDataModel* model, Op op, IDDKernel* kernel, IComponentModel* componentModel,
                   std::wstring_view name, AttrsCore& attrs) {
     I* obj = nullptr;
-    HRESULT hr = attrs.attrsInterface()->QueryInterface(__uuidof(I), reinterpret_cast<void**>(&obj));
+    HRESULT hr;
+    {
+        HostSide host;
+        hr = attrs.attrsInterface()->QueryInterface(__uuidof(I), reinterpret_cast<void**>(&obj));
+    }
     if (FAILED(hr)) return hr;
     BSTR b = SysAllocStringLen(name.data(), static_cast<UINT>(name.size()));
     if (!b) {

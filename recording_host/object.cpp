@@ -46,12 +46,26 @@ struct Registry {
     }
 };
 
+int hostSideDepth = 0;
+
 Registry& registry() {
     static Registry* r = new Registry;  // never destroyed: objects may outlive static destruction
     return *r;
 }
 
 }  // namespace
+
+HostSide::HostSide() {
+    ++hostSideDepth;
+}
+
+HostSide::~HostSide() {
+    --hostSideDepth;
+}
+
+bool onHostSide() {
+    return hostSideDepth > 0;
+}
 
 HostObject::HostObject() : serial_(registry().add(this)) {}
 

@@ -81,6 +81,20 @@ private:
 // {6F1D7C52-3B0A-4E8B-9C61-2A57E4D0B913}
 inline constexpr IID kIidHostObject = {0x6F1D7C52, 0x3B0A, 0x4E8B, {0x9C, 0x61, 0x2A, 0x57, 0xE4, 0xD0, 0xB9, 0x13}};
 
+// While one exists, the host itself is at work (a host operation's body, a creation, a test's
+// own query): the queries it makes of host objects are none of the component's (see
+// Trace::nullAt).
+class HostSide {
+public:
+    HostSide();
+    ~HostSide();
+    HostSide(const HostSide&) = delete;
+    HostSide& operator=(const HostSide&) = delete;
+};
+bool onHostSide();
+// Whether the component's QueryInterface of `self` is the object result to answer null (counts it).
+bool answersNull(HostObject* self);
+
 // Registry of live host objects.
 HostObject* findHost(IUnknown* any);             // by any interface pointer of the object; null if foreign
 HostObject* findHostBySerial(std::uint64_t serial);
@@ -200,6 +214,7 @@ public:
     template <class U>
     Held<U> as() const {
         Held<U> r;
+        HostSide host;
         if (T* p = get()) {
             U* u = nullptr;
             if (SUCCEEDED(p->QueryInterface(__uuidof(U), reinterpret_cast<void**>(&u))) && u)
@@ -263,6 +278,7 @@ public:
         } else
             p = queryExtra(iid);
         if (!p) return E_NOINTERFACE;
+        if (answersNull(this)) return S_OK;  // success with null: the fault injection's (trace.h)
         addRef();
         *out = p;
         return S_OK;

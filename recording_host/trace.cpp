@@ -15,6 +15,8 @@ void Trace::clear() {
     next_ = 0;
     calls_ = 0;
     creations_ = 0;
+    objects_ = 0;
+    nulled_.clear();
     watched_.clear();
     seen_.clear();
 }
@@ -78,6 +80,12 @@ Trace::Suspend::~Suspend() {
     --trace().suspend_;
 }
 
+bool Trace::countObject() {
+    if (suspend_ > 0 || onHostSide()) return false;
+    ++objects_;
+    return nullIn_ > 0 && --nullIn_ == 0;
+}
+
 void Trace::watchReferences(const std::vector<HostObject*>& objects) {
     watched_.clear();
     seen_.clear();
@@ -125,11 +133,30 @@ void putResult(std::string& s, const OutElements& o) {
     }
 }
 
+bool nullObject(IUnknown** slot) {
+    if (!*slot || !trace().countObject()) return false;
+    std::exchange(*slot, nullptr)->Release();
+    return true;
+}
+
 HRESULT failedBody(bool outOfMemory) {
     return outOfMemory ? E_OUTOFMEMORY : E_UNEXPECTED;
 }
 
 }  // namespace detail
+
+bool answersNull(HostObject* self) {
+    Trace& t = trace();
+    if (!t.countObject()) return false;
+    if (t.writing()) {
+        std::string line = t.ref(self->identity()) + " QueryInterface -> null";
+        t.note(line);
+        t.nulledAs("# " + line);
+    } else {
+        t.nulledAs("QueryInterface");
+    }
+    return true;
+}
 
 HRESULT reserved(HostObject* self, const char* name) noexcept {
     return call(self, name, [] { return E_NOTIMPL; });
@@ -139,19 +166,20 @@ HRESULT invokeMember(HostObject* self, DISPID id, WORD, DISPPARAMS*, VARIANT* re
     if (id != DISPID_NEWENUM) {
         return call(self, "IDispatch.Invoke", [] { return DISP_E_MEMBERNOTFOUND; }, static_cast<long>(id));
     }
+    // The enumerator goes into the result once the call is made, so that a null answer reaches it.
     IUnknown* enumerator = nullptr;
     HRESULT hr = call(
         self, "IDispatch.Invoke",
         [&]() -> HRESULT {
             if (!result) return E_POINTER;
-            HRESULT r = self->newEnum(&enumerator);
-            if (FAILED(r)) return r;
-            VariantInit(result);
-            result->vt = VT_UNKNOWN;
-            result->punkVal = enumerator;
-            return S_OK;
+            return self->newEnum(&enumerator);
         },
         DispIdNewEnum{}, out(&enumerator));
+    if (SUCCEEDED(hr)) {
+        VariantInit(result);
+        result->vt = VT_UNKNOWN;
+        result->punkVal = enumerator;
+    }
     return hr;
 }
 

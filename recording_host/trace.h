@@ -20,6 +20,15 @@
 // Release never do. While the trace is suspended (the kernel asking the component itself), nothing
 // is recorded, counted, numbered or failed.
 //
+// Null results: besides failing a call, the injection can make the n-th object result answer
+// success with a null object. An object result is a non-null object that the host hands the
+// component: an interface result of a host call, an object in a Variant result, each element an
+// enumerator hands out, an object a class factory creates, and a host object (a class factory
+// included) that a QueryInterface of the component's answers. They are counted apart from the
+// calls, so the call counts stay as they are. A nulled call's line shows null for the object
+// ("#4 IDDItem.GetItemRef() -> null", "new ItemRef -> null"); a nulled QueryInterface, which is no
+// host call, leaves the note "# #K QueryInterface -> null".
+//
 // Where the lines go: by default the trace keeps them (lines(), text()). With a sink (setSink), each
 // line goes to the sink as it is made and is not kept, so a long run needs no memory for its lines.
 // With text off (setText(false)), no line is made at all: calls and creations are counted and
@@ -47,12 +56,19 @@ public:
 
     const std::vector<std::string>& lines() const { return lines_; }
     // Empties the trace, restarts #K numbering and the call and creation counts, and drops what
-    // watchReferences watches or saw. A pending failAt, the sink and the text setting stay.
+    // watchReferences watches or saw, the count of object results and the last one made null. A
+    // pending failAt or nullAt, the sink and the text setting stay.
     void clear();
     // The lines joined with '\n'.
     std::string text() const;
     // The n-th host call from now (1-based) returns hr and does nothing else; 0 disables.
     void failAt(int n, HRESULT hr);
+    // The n-th object result from now (1-based) answers success with a null object; 0 disables.
+    void nullAt(int n) { nullIn_ = n > 0 ? n : 0; }
+    // Object results counted since the last clear().
+    int objectResults() const { return objects_; }
+    // The line (or note) of the last answer made null since the last clear(); empty if none.
+    const std::string& nulled() const { return nulled_; }
     // Host calls counted since the last clear() (creations included).
     int calls() const { return calls_; }
     // Host objects the component created since the last clear().
@@ -95,6 +111,11 @@ public:
 
     // Counts one host call; true when it is the one to fail (its status in *hr).
     bool count(HRESULT* hr);
+    // Counts one object result (none while suspended or on the host's side); true when it is the
+    // one to answer null.
+    bool countObject();
+    // Remembers the line of the answer made null.
+    void nulledAs(std::string line) { nulled_ = std::move(line); }
     // Counts one creation (also counted as a call by count()).
     void created() { ++creations_; }
     // Keeps the line or hands it to the sink; nothing while text is off.
@@ -113,6 +134,9 @@ private:
     int failIn_ = 0;
     HRESULT failWith_ = S_OK;
     int suspend_ = 0;
+    int objects_ = 0;
+    int nullIn_ = 0;
+    std::string nulled_;
     std::vector<std::uint64_t> watched_;
     std::vector<long> seen_;
 };
@@ -236,10 +260,45 @@ inline void clearResult(const OutElements& o) {
 template <class A>
 void clearResult(const A&) {}
 
+// An object result in *slot: counted, and released and made null when it is the one to answer
+// null. True when it was.
+bool nullObject(IUnknown** slot);
+inline bool nullVariantObject(VARIANT* v) {
+    if (v->vt != VT_DISPATCH && v->vt != VT_UNKNOWN) return false;
+    return nullObject(&v->punkVal);
+}
+
+// The object results of a call that succeeded (see Trace::nullAt).
+template <class T>
+bool nullResult(const Out<T>& o) {
+    if (!o.p) return false;
+    if constexpr (std::is_pointer_v<T> && std::is_base_of_v<IUnknown, std::remove_pointer_t<T>>) {
+        IUnknown* p = *o.p;
+        if (!nullObject(&p)) return false;
+        *o.p = nullptr;
+        return true;
+    } else if constexpr (std::is_same_v<T, VARIANT>) {
+        return nullVariantObject(o.p);
+    } else {
+        return false;
+    }
+}
+inline bool nullResult(const OutElements& o) {
+    bool any = false;
+    ULONG n = o.fetched && o.items ? *o.fetched : 0;
+    for (ULONG i = 0; i < n; ++i) any |= nullVariantObject(&o.items[i]);
+    return any;
+}
+template <class A>
+bool nullResult(const A&) {
+    return false;
+}
+
 HRESULT failedBody(bool outOfMemory);
 
 template <class Body>
 HRESULT runBody(Body& body) noexcept {
+    HostSide host;
     try {
         if constexpr (std::is_void_v<decltype(body())>) {
             body();
@@ -267,9 +326,13 @@ HRESULT call(HostObject* self, const char* name, Body&& body, const A&... args) 
         HRESULT injected = S_OK;
         bool fail = t.count(&injected);
         if (!t.writing()) {
-            if (!fail) return detail::runBody(body);
-            (detail::clearResult(args), ...);
-            return injected;
+            if (fail) {
+                (detail::clearResult(args), ...);
+                return injected;
+            }
+            HRESULT hr = detail::runBody(body);
+            if (SUCCEEDED(hr) && (false | ... | detail::nullResult(args))) t.nulledAs(name);
+            return hr;
         }
         std::string line = t.ref(self->identity());
         line += ' ';
@@ -286,10 +349,14 @@ HRESULT call(HostObject* self, const char* name, Body&& body, const A&... args) 
             return injected;
         }
         HRESULT hr = detail::runBody(body);
-        if (FAILED(hr))
+        bool nulled = false;
+        if (FAILED(hr)) {
             line += " failed " + hex32(static_cast<unsigned long>(hr));
-        else
+        } else {
+            nulled = (false | ... | detail::nullResult(args));
             (detail::putResult(line, args), ...);
+        }
+        if (nulled) t.nulledAs(line);
         t.emit(std::move(line));
         return hr;
     } catch (...) {

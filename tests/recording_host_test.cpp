@@ -295,6 +295,71 @@ TEST_F(HostTest, AFailedCreationReturnsTheStatusAndMakesNoObject) {
     ref->Release();
 }
 
+// Each kind of object result answers success with null when its turn comes, once: a call's result,
+// a creation, a QueryInterface of the component's, an enumeration and its elements. The calls are
+// counted as before; the host's own queries are no object results.
+TEST_F(HostTest, TheChosenObjectResultAnswersSuccessWithNullOnce) {
+    Held<ComponentModelObj> model = makeComponentModel();
+    IComponentModel* m = model.get();
+    IDDItemList* items = nullptr;
+    trace().nullAt(2);
+    EXPECT_EQ(m->GetItems(&items), S_OK);
+    ASSERT_NE(items, nullptr);
+    items->Release();
+    EXPECT_EQ(m->GetItems(&items), S_OK);
+    EXPECT_EQ(items, nullptr);
+    EXPECT_EQ(trace().nulled(), "#1 IComponentModel.GetItems() -> null");
+
+    trace().nullAt(2);  // the class factory that COM fetches, then the object it creates
+    long live = liveObjects();
+    HRESULT hr = E_FAIL;
+    EXPECT_EQ(createRaw<IItemRef>(CLSID_ItemRef, &hr), nullptr);
+    EXPECT_EQ(hr, S_OK);
+    EXPECT_EQ(liveObjects(), live);
+
+    trace().nullAt(1);
+    IDispatch* d = nullptr;
+    EXPECT_EQ(m->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&d)), S_OK);
+    EXPECT_EQ(d, nullptr);
+    int counted = trace().objectResults();
+    EXPECT_TRUE(model.as<IDispatch>());
+    EXPECT_EQ(trace().objectResults(), counted);
+
+    Held<IArrayElementList> list = create<IArrayElementList>(CLSID_ArrayElementList);
+    Held<IArrayElement> element = create<IArrayElement>(CLSID_ArrayElement);
+    long atEnd = 0, zero = 0;
+    list->Add(element.inout(), &atEnd, &zero);
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    Var enumerator;
+    trace().nullAt(1);
+    EXPECT_EQ(list->Invoke(DISPID_NEWENUM, IID_NULL, 0, DISPATCH_METHOD, &none, enumerator.get(), nullptr, nullptr),
+              S_OK);
+    EXPECT_EQ(enumerator.str(), "VT_UNKNOWN null");
+    trace().nullAt(2);  // the enumerator, then the component's query for IEnumVARIANT
+    EXPECT_EQ(list->Invoke(DISPID_NEWENUM, IID_NULL, 0, DISPATCH_METHOD, &none, enumerator.get(), nullptr, nullptr),
+              S_OK);
+    IEnumVARIANT* e = reinterpret_cast<IEnumVARIANT*>(&none);
+    EXPECT_EQ(enumerator->punkVal->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&e)), S_OK);
+    EXPECT_EQ(e, nullptr);
+    ASSERT_EQ(enumerator->punkVal->QueryInterface(IID_IEnumVARIANT, reinterpret_cast<void**>(&e)), S_OK);
+    Var first;
+    ULONG fetched = 0;
+    trace().nullAt(1);
+    EXPECT_EQ(e->Next(1, first.get(), &fetched), S_OK);
+    e->Release();
+    EXPECT_EQ(fetched, 1u);
+    EXPECT_EQ(first.str(), "VT_DISPATCH null");
+    EXPECT_EQ(trace().objectResults(), 14);
+
+    EXPECT_THAT(trace().lines(),
+                ElementsAre("#1 IComponentModel.GetItems() -> #2", "#1 IComponentModel.GetItems() -> null",
+                            "new ItemRef -> null", "# #1 QueryInterface -> null", "new ArrayElementList -> #3",
+                            "new ArrayElement -> #4", "#3 IArrayElementList.Add(#4, 0, 0)",
+                            "#3 IDispatch.Invoke(DISPID_NEWENUM) -> null", "#3 IDispatch.Invoke(DISPID_NEWENUM) -> #5",
+                            "# #5 QueryInterface -> null", "#5 IEnumVARIANT.Next(1) -> VT_DISPATCH null"));
+    EXPECT_EQ(trace().calls(), 9);
+}
+
 // ---- accounting ----
 
 TEST_F(HostTest, OutstandingCountsWhatTheComponentHolds) {
@@ -384,6 +449,61 @@ TEST_F(HostTest, ASweepFailsEachCallOnceAndReportsLeaks) {
     EXPECT_THAT(bad.problems, ElementsAre("call 3: status 0x80070005, outstanding 1"));
     ASSERT_NE(leaked, nullptr);
     leaked->Release();
+}
+
+// A stand-in operation that takes a variable's type as a careful component does: a null object
+// ends it with E_POINTER. With `leak` it keeps the attribute object on that path (in `kept`).
+IVarAttrs* kept = nullptr;
+
+HRESULT typeCode(bool leak) {
+    IClassFactory* factory = nullptr;
+    HRESULT hr = CoGetClassObject(CLSID_VarAttrs, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                                  reinterpret_cast<void**>(&factory));
+    if (FAILED(hr)) return hr;
+    if (!factory) return E_POINTER;
+    IVarAttrs* attrs = nullptr;
+    hr = factory->CreateInstance(nullptr, __uuidof(IVarAttrs), reinterpret_cast<void**>(&attrs));
+    factory->Release();
+    if (FAILED(hr)) return hr;
+    if (!attrs) return E_POINTER;
+    IVarType* type = nullptr;
+    hr = attrs->GetType(&type);
+    if (SUCCEEDED(hr) && !type) {
+        if (leak)
+            kept = attrs;
+        else
+            attrs->Release();
+        return E_POINTER;
+    }
+    if (SUCCEEDED(hr)) {
+        long code = 3;
+        hr = type->SetTypeCode(&code);
+        type->Release();
+    }
+    attrs->Release();
+    return hr;
+}
+
+TEST_F(HostTest, ANullSweepAnswersEachObjectResultWithNullOnceAndReportsLeaks) {
+    SweepResult good = sweepNulls([] { return typeCode(false); });
+    EXPECT_EQ(good.calls, 3);  // the factory, the new object, its type
+    EXPECT_EQ(good.clean, S_OK);
+    EXPECT_THAT(good.problems, ElementsAre());
+
+    SweepResult bad = sweepNulls([] { return typeCode(true); });
+    EXPECT_THAT(bad.problems, ElementsAre("object result 3 (#1 IVarAttrs.GetType() -> null): status 0x80004003, "
+                                          "outstanding 1"));
+    ASSERT_NE(kept, nullptr);
+    kept->Release();
+
+    SweepResult judged = sweepNulls([] { return typeCode(false); },
+                                    [](const std::string& nulled, HRESULT hr) {
+                                        return nulled.rfind("new ", 0) == 0 && hr == E_POINTER;
+                                    });
+    EXPECT_THAT(judged.problems,
+                ElementsAre("object result 1 (# VarAttrs factory QueryInterface -> null): status 0x80004003, "
+                            "outstanding 0",
+                            "object result 3 (#1 IVarAttrs.GetType() -> null): status 0x80004003, outstanding 0"));
 }
 
 // ---- enumeration ----
