@@ -70,7 +70,6 @@ add_test(NAME console
          COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/console_check.py ${WINE_RUN} $<TARGET_FILE:ddprobe>)
 set_tests_properties(console PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 900 RESOURCE_LOCK com_registry)
 
-# The scripts' sessions (locks, signals, kills) and scripts/run's ddprobe stage (the script file,
-# the registration), without Wine.
+# The scripts' sessions (locks, signals, the registration check), without Wine.
 add_test(NAME script_sessions COMMAND bash ${CMAKE_SOURCE_DIR}/tests/session_test.sh)
 set_tests_properties(script_sessions PROPERTIES TIMEOUT 300)

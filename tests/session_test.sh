@@ -152,6 +152,7 @@ probe() {
         cd "$1"; shift
         source "$ROOT/scripts/machine"
         source "$ROOT/scripts/wine-session"
+        source "$ROOT/scripts/ddprobe-stage"
         probe_args "$@"
         WINE="$FAKE/wine"
         session_lock shared
