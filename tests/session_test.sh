@@ -4,23 +4,24 @@
 # waiting or not, with "interrupted" and 130 or 143; a session that waits names the one it waits
 # for; an unrepresentable ZRK_WINE_LINGER is refused. Then scripts/run's ddprobe stage, with a
 # stand-in for Wine: the file of --script opened on the caller's side and handed over as standard
-# input, the component registered and ddprobe run again where it says it is not registered, and
-# ddprobe ended with the session however the session ends (also while it waits for a FIFO).
+# input, the component registered and ddprobe run again where it says it is not registered,
+# ddprobe ended with the session however the session ends, and a session that waits for the writer
+# of a FIFO given as --script stopped by SIGINT or SIGTERM with "interrupted".
 set -euo pipefail
 set -m   # the sessions started in the background take SIGINT as from a terminal (env resets it
          # where this script started with SIGINT ignored)
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 WORK="$(mktemp -d)"
-trap '[ ! -f "$BUILD/helpers.pid" ] || kill $(cat "$BUILD/helpers.pid") 2>/dev/null; rm -rf "$WORK"' EXIT
 BUILD="$WORK/build"
+trap '[ ! -f "$BUILD/helpers.pid" ] || kill $(cat "$BUILD/helpers.pid") 2>/dev/null; rm -rf "$WORK"' EXIT
 export ROOT ZRK_BUILD="$BUILD" ZRK_ARCH="${ZRK_ARCH:-x86_64}"
 mkdir -p "$BUILD/bin"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # A build whose one command writes its pid and sleeps, having started a helper that outlives it as
-# Wine's service processes outlive the Wine process that starts them (its output elsewhere, every
-# other descriptor kept).
+# Wine's service processes outlive the Wine process that starts them: in a session of its own, its
+# output elsewhere, every other descriptor kept (a lock the script let it inherit stays held).
 cat >"$BUILD/build.ninja" <<'NINJA'
 rule slow
   command = setsid sh -c 'echo $$$$ >>helpers.pid; exec sleep 120' </dev/null >/dev/null 2>&1 & echo $$$$ >command.pid; exec sleep 60
