@@ -28,6 +28,11 @@ set_tests_properties(example_host PROPERTIES FIXTURES_REQUIRED registered RESOUR
     PASS_REGULAR_EXPRESSION "^ManufacturerName: BREVOLANT\r?\nDeviceName: X52 V07\\.01\r?\ncompiler attributes: 0\r?\n$")
 set_tests_properties(example_script_host PROPERTIES FIXTURES_REQUIRED "registered;host_libraries"
     RESOURCE_LOCK com_registry PASS_REGULAR_EXPRESSION "^BREVOLANT\r?\n$")
+# The C++ host again with WINEPREFIX and Wine's other settings set elsewhere, as a host developer's
+# shell may have them: it still runs in the build's prefix and leaves the other one untouched.
+add_test(NAME own_prefix COMMAND bash ${CMAKE_SOURCE_DIR}/tests/own_prefix_test.sh ${WINE_RUN}
+                                      $<TARGET_FILE:host_example>)
+set_tests_properties(own_prefix PROPERTIES FIXTURES_REQUIRED registered RESOURCE_LOCK com_registry)
 
 file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
 foreach(src ${TEST_SOURCES})
@@ -60,10 +65,9 @@ add_test(NAME malformed_items
                  -I${GEN_DIR} -I${CMAKE_SOURCE_DIR})
 
 # The console as a user meets it: ddprobe's exit statuses and what it writes where, for a table of
-# calls; and scripts/run's own reading of script files.
+# calls.
 add_test(NAME console
-         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/console_check.py ${WINE_RUN} $<TARGET_FILE:ddprobe>
-                 ${CMAKE_SOURCE_DIR}/scripts/probe-args)
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/console_check.py ${WINE_RUN} $<TARGET_FILE:ddprobe>)
 set_tests_properties(console PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 900 RESOURCE_LOCK com_registry)
 
 # Registrations as the console tools meet them: ddprobe refuses to run where the component's

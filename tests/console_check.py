@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The console as a user meets it: ddprobe's exit statuses, standard output and standard error for
-a table of calls, run under the build's Wine; then scripts/run's own reading of --script files.
+a table of calls, run under the build's Wine (scripts/run's own part, without Wine, is in
+tests/session_test.sh).
 
-    console_check.py <wine-run.sh> <ddprobe.exe> <scripts/probe-args>
+    console_check.py <wine-run.sh> <ddprobe.exe>
 
 The component must be registered in the build's prefix.
 """
@@ -13,7 +14,7 @@ import sys
 import tempfile
 import threading
 
-WINE_RUN, DDPROBE, PROBE_ARGS = map(os.path.abspath, sys.argv[1:4])
+WINE_RUN, DDPROBE = map(os.path.abspath, sys.argv[1:3])
 TIMEOUT = 300  # seconds; a call that takes longer hangs
 
 failures = []
@@ -171,62 +172,6 @@ def check_call(name, args, stdin, files, env, status, out_patterns, err_patterns
                         f"\n  stdout: {out[:400]!r}\n  stderr: {err[:400]!r}")
 
 
-def probe_args(args, folder, stdin=b""):
-    """Sources scripts/probe-args in bash in `folder` and runs `probe_args ARGS` (bash words), then
-    prints the arguments ddprobe would get, a line end and the script bytes it would read."""
-    environment = dict(os.environ, ZRK_SCRIPT="scripts/run")
-    script = f'set -euo pipefail; source "$1"; probe_args {args}; printf "%s|" "${{PROBE_ARGS[@]}}"; echo; probe_script_input'
-    return subprocess.run(["bash", "-c", script, "bash", os.path.abspath(PROBE_ARGS)], input=stdin, capture_output=True,
-                          cwd=folder, env=environment, timeout=60)
-
-
-def check_script_reading():
-    """scripts/run reads the file itself, relative to the caller's folder, and passes its bytes on."""
-    content = b"select 1\x00\xff\r\n# \xc3\xa9\n"
-    with tempfile.TemporaryDirectory() as folder:
-        for name in ("rtd.txt", "aux.txt", "é.txt"):
-            with open(os.path.join(folder, name), "wb") as f:
-                f.write(content)
-        os.mkdir(os.path.join(folder, "sub"))
-        os.mkfifo(os.path.join(folder, "fifo"))
-        here = os.path.realpath(folder)
-        cases = [
-            # the folder it runs in, the arguments, standard input, the exit status, then the output
-            # (bytes) or the error (a pattern)
-            (folder, "attrs var x --script rtd.txt --script aux.txt", b"", 0,
-             b"attrs|var|x|--script|-|--script|-|\n" + content),
-            (folder, "run m --script é.txt", b"", 0, b"run|m|--script|-|\n" + content),
-            (os.path.join(folder, "sub"), "check --script ../rtd.txt", b"", 0, b"check|--script|-|\n" + content),
-            (folder, "check --script /dev/stdin", content, 0, b"check|--script|-|\n" + content),
-            (folder, "check --script -", content, 0, b"check|--script|-|\n" + content),
-            (folder, "check --script <(printf 'select 2')", b"", 0, b"check|--script|-|\nselect 2"),
-            (folder, "check --script fifo", b"", 0, b"check|--script|-|\n" + content),
-            # The name attrs or run takes is not the file of --script; neither is a --script without one.
-            (folder, "attrs var --script", b"", 0, b"attrs|var|--script|\n"),
-            (folder, "check --script", b"", 0, b"check|--script|\n"),
-            (folder, "check --script missing.txt", b"", 2,
-             one_line(re.escape(f"scripts/run: cannot read {here}/missing.txt: No such file or directory"))),
-            (os.path.join(folder, "sub"), "check --script ./../sub", b"", 2,
-             one_line(re.escape(f"scripts/run: cannot read {here}/sub: Is a directory"))),
-        ]
-        for cwd, args, stdin, status, expected in cases:
-            if "fifo" in args:  # a writer, as a user's other program would be
-                def feed():
-                    with open(os.path.join(folder, "fifo"), "wb") as f:
-                        f.write(content)
-                threading.Thread(target=feed, daemon=True).start()
-            done = probe_args(args, cwd, stdin)
-            problem = None
-            if done.returncode != status:
-                problem = f"exit status {done.returncode}, not {status}"
-            elif status == 0 and done.stdout != expected:
-                problem = f"output {done.stdout!r}, not {expected!r}"
-            elif status != 0 and (done.stdout or not re.search(expected, done.stderr.decode("utf-8", "replace"))):
-                problem = f"standard error does not match {expected!r}"
-            if problem:
-                failures.append(f"scripts/run's reading (probe_args {args}): {problem}; stderr {done.stderr[:300]!r}")
-
-
 def main():
     # The calls run side by side, a few at a time: each one starts a Wine process.
     threads = [threading.Thread(target=check_call, args=case) for case in CASES]
@@ -238,10 +183,9 @@ def main():
             running.pop(0).join()
     for t in running:
         t.join()
-    check_script_reading()
     for f in failures:
         print("FAIL " + f)
-    print(f"{len(CASES)} console calls and scripts/run's reading checked, {len(failures)} problems")
+    print(f"{len(CASES)} console calls checked, {len(failures)} problems")
     return 1 if failures else 0
 
 
