@@ -30,10 +30,14 @@ ComPtr<IDDItem> itemOrNull(const ComPtr<IDispatch>& found) {
 
 ComPtr<IItemRef> NewItemRef(std::wstring_view name, long kind) {
     ComPtr<IItemRef> ref = create<IItemRef>(CLSID_ItemRef);
+    InitItemRef(ref.Get(), name, kind);
+    return ref;
+}
+
+void InitItemRef(IItemRef* ref, std::wstring_view name, long kind) {
     Bstr text(name);
     long kindArg = kind;
     check(ref->Init(text.ref(), &kindArg));
-    return ref;
 }
 
 std::wstring DiagnosticText(const SourceLocation& at, std::wstring_view message) {

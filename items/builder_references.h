@@ -17,6 +17,8 @@ namespace zrk {
 
 // A new host item reference (class ItemRef) initialised with (name, kind).
 ComPtr<IItemRef> NewItemRef(std::wstring_view name, long kind);
+// IItemRef.Init(name, kind) on a reference the caller has just created.
+void InitItemRef(IItemRef* ref, std::wstring_view name, long kind);
 
 // ---- diagnostics ----
 
