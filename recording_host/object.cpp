@@ -73,6 +73,7 @@ void HostObject::adoptPart(HostObject* part) {
 
 ULONG HostObject::addRef() {
     ++refs_;
+    if (refs_ - held_ > peak_) peak_ = refs_ - held_;
     ++owner_->life_;
     return static_cast<ULONG>(refs_);
 }

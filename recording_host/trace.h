@@ -85,19 +85,33 @@ public:
     };
     bool suspended() const { return suspend_ > 0; }
 
-    // References at the first host call: after watchReferences(objects), the next host call the
+    // References at every host call: after watchReferences(objects, classes), each host call the
     // component makes (a creation included) records, before it does anything, how many references
-    // the component holds on each object then (refs - held); referencesSeen() gives them in the
-    // order watched, empty until that call has come. Tells what the component holds on its
-    // arguments while a builder, a registration or a method body runs.
-    void watchReferences(const std::vector<HostObject*>& objects);
-    const std::vector<long>& referencesSeen() const { return seen_; }
+    // the component holds then (refs - held) on each watched object: the objects given, in their
+    // order, then each object of one of `classes` (host class names, "EnumValue") that the
+    // component creates from then on, in the order of creation. referencesSeen() gives one sample
+    // per call, in call order, with the call's trace line (empty while text is off);
+    // watchedCreations() the class of each created object watched. Tells what the component holds
+    // on its arguments and on the objects it makes, call by call, while a request runs.
+    struct ReferenceSample {
+        std::string call;
+        std::vector<long> held;
+    };
+    void watchReferences(const std::vector<HostObject*>& objects, const std::vector<std::string>& classes = {});
+    const std::vector<ReferenceSample>& referencesSeen() const { return seen_; }
+    const std::vector<std::string>& watchedCreations() const { return createdClasses_; }
+    // For each of the objects given to watchReferences, the most references the component held on
+    // it at once since then: what a request that makes no host call held. (A Held the host itself
+    // takes on the object meanwhile counts for an instant too, so it tells only of a request
+    // during which the host runs nothing of its own on the object.)
+    std::vector<long> referencesPeak() const;
 
     // Counts one host call; true when it is the one to fail (its status in *hr).
     bool count(HRESULT* hr);
-    // Counts one creation (also counted as a call by count()).
-    void created() { ++creations_; }
-    // Keeps the line or hands it to the sink; nothing while text is off.
+    // Counts one creation (also counted as a call by count()): `object`, of host class `className`.
+    void created(HostObject* object, const char* className);
+    // Keeps the line or hands it to the sink; nothing while text is off. The line of a call or a
+    // creation (it names the innermost watched call still without a line).
     void emit(std::string line);
     // The line "# TEXT" (not counted; nothing while suspended or while text is off).
     void note(const std::string& text);
@@ -114,7 +128,11 @@ private:
     HRESULT failWith_ = S_OK;
     int suspend_ = 0;
     std::vector<std::uint64_t> watched_;
-    std::vector<long> seen_;
+    size_t watchedGiven_ = 0;
+    std::vector<std::string> watchedClasses_, createdClasses_;
+    std::vector<ReferenceSample> seen_;
+    std::vector<size_t> unnamed_;  // samples whose call's line is still to come, innermost last
+    void keep(std::string line);
 };
 
 Trace& trace();
