@@ -71,7 +71,7 @@ HRESULT createRecorded(const HostClass& cls, REFIID iid, void** out) noexcept {
         IUnknown* identity = obj->identity();
         identity->AddRef();
         HRESULT hr = identity->QueryInterface(iid, out);
-        if (recording && SUCCEEDED(hr)) t.created(obj, cls.name);
+        if (recording && SUCCEEDED(hr)) t.created();
         if (recording && t.writing()) {
             std::string line = std::string("new ") + cls.name;
             line += SUCCEEDED(hr) ? std::string(" -> ") + t.ref(identity) : std::string(" failed ") + hex32(static_cast<unsigned long>(hr));
