@@ -63,8 +63,10 @@ HostObject::~HostObject() {
 }
 
 void HostObject::registerAll() {
-    if (!registered_) ++registry().registered;
+    if (registered_) return;
+    ++registry().registered;
     registered_ = true;
+    trace().registered(this);
 }
 
 void HostObject::adoptPart(HostObject* part) {

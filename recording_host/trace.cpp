@@ -18,7 +18,8 @@ void Trace::clear() {
     watched_.clear();
     watchedGiven_ = 0;
     watchedClasses_.clear();
-    createdClasses_.clear();
+    classesSeen_.clear();
+    seenAtCount_ = 0;
     seen_.clear();
     unnamed_.clear();
 }
@@ -84,7 +85,8 @@ Trace::Suspend::~Suspend() {
 
 void Trace::watchReferences(const std::vector<HostObject*>& objects, const std::vector<std::string>& classes) {
     watched_.clear();
-    createdClasses_.clear();
+    classesSeen_.clear();
+    seenAtCount_ = 0;
     seen_.clear();
     unnamed_.clear();
     for (HostObject* h : objects) {
@@ -104,19 +106,24 @@ std::vector<long> Trace::referencesPeak() const {
     return peaks;
 }
 
-void Trace::created(HostObject* object, const char* className) {
-    ++creations_;
+void Trace::registered(HostObject* object) {
     for (const std::string& watched : watchedClasses_) {
-        if (watched != className) continue;
+        if (watched != object->className()) continue;
         watched_.push_back(object->serial());
-        createdClasses_.push_back(watched);
+        classesSeen_.push_back({watched, false});
         return;
     }
 }
 
+void Trace::created() {
+    ++creations_;
+    for (size_t i = seenAtCount_; i < classesSeen_.size(); ++i) classesSeen_[i].byComponent = true;
+}
+
 bool Trace::count(HRESULT* hr) {
     ++calls_;
-    if (!watched_.empty()) {
+    seenAtCount_ = classesSeen_.size();
+    if (watchedGiven_ > 0 || !watchedClasses_.empty()) {
         ReferenceSample sample;
         for (std::uint64_t serial : watched_) {
             HostObject* h = findHostBySerial(serial);

@@ -25,24 +25,29 @@ namespace {
 using Holders = std::vector<const char*>;
 
 // What the component holds on one watched object: an argument of the request ("Kernel",
-// "ComponentModel", "CommandList", "RelationList", "MethodContext"), the newest object of a host
-// class that the component has created ("EnumValue"), or each one of that class it created before
-// the newest ("earlier EnumValue").
+// "ComponentModel", "CommandList", "RelationList", "MethodContext"); the newest object of a host
+// class that the component has created in the request's host calls ("EnumValue";
+// "UnitRelation|RefreshRelation" for either), the one it created before ("previous EnumValue"), or
+// each one it created before the newest ("earlier EnumValue"); or every object of the class that
+// came into being during the request, whoever made it, together ("every ArrayElement").
 struct Hold {
     std::string object;
     Holders holders;
 };
 
 // The holds at the calls whose trace line matches `call` ('*' stands for any text; nullptr: every
-// call that no earlier entry takes). With `until`: at every call from the first one that matches
-// `call` up to the next one that matches `until`. An entry without holds checks nothing: those
-// calls belong to another row. A request that makes no host call is checked, with the entry for
-// every call, against the most references it held at once.
+// call that no earlier entry takes). With `until`: at every call of each stretch from a call that
+// matches `call` (or, `after`, from the call after it) up to the next one that matches `until`. An
+// entry without holds checks nothing: those calls belong to another row. A request that makes no
+// host call is checked, with the entry for every call, against the most references it held at
+// once.
 struct At {
     const char* call;
     std::vector<Hold> holds;
     const char* until = nullptr;
+    bool after = false;
 };
+const char* const kNever = "(never)";
 
 struct Case {
     const char* site;  // the hold that the row guards
@@ -127,6 +132,11 @@ std::vector<Hold> newestOnly(const char* cls, const Holders& holders) {
     return {{cls, holders}, {std::string("earlier ") + cls, {}}};
 }
 
+// The variable's type object and the array view of an index variable.
+std::vector<Hold> typeAndArray(const Holders& type, const Holders& array) {
+    return {{"every VarType", type}, {"every ArrayView", array}};
+}
+
 // Requests, by the attribute object they fill.
 auto attrs(const wchar_t* name, Held<IDispatch> (*make)(const wchar_t*)) {
     return [name, make](HostSetup& h) { return compute(h, name, make(name)); };
@@ -195,9 +205,9 @@ const std::vector<Case> kCases = {
     // local keeps its one MethodString.
     {"ExecuteMethodBody, MethodBodyByName and the body", run(L"warning_message"), {{nullptr, both(kBody)}}},
     {"the body's method context", run(L"warning_message"),
-     {{"", {{"MethodContext", {}}}, "IMethodContext."}, {nullptr, {{"MethodContext", {"body"}}}}}},
+     {{"new MethodString", {{"MethodContext", {}}}, "IMethodContext."}, {nullptr, {{"MethodContext", {"body"}}}}}},
     {"a text local's MethodString", run(L"warning_message"),
-     {{"", {{"MethodString", {"body"}}}, "IMethodContext.SetLocalVariables"},
+     {{"new MethodString", {{"MethodString", {"body"}}}, "IMethodContext.SetLocalVariables"},
       {nullptr, {{"MethodString", {"body", "the locals table"}}}}}},
     // An abort method's body, run from the aborted body's abort check.
     {"an abort method's call", [](HostSetup& h) { return executeAborted(h, L"give_unit_notice", "auto_loop_msg"); },
@@ -216,6 +226,35 @@ const std::vector<Case> kCases = {
       {"new ItemRef", {{"VarAttrs", {"AddVariableToList"}}, {"ItemRef", {}}}},
       {nullptr, {{"VarAttrs", {"AddVariableToList"}}, {"earlier VarAttrs", {}},
                  {"ItemRef", {"AddVariableToList"}}, {"earlier ItemRef", {}}}}}},
+    // A resolution of an array member holds the item references it makes (the array's, a code
+    // variable's) until it ends.
+    {"a resolution: the array's item reference", attrs(L"read_pv", cmdAttrs),
+     {{"IItemRef.Init(\"dynamic_variables\"", {{"ItemRef", {"the resolution"}}, {"earlier ItemRef", {}}},
+       "IDataItem.SetReference("}}},
+    {"a resolution: the code variable's item reference", attrs(L"read_transmitter_variables", cmdAttrs),
+     {{"IDDKernel.GetVariable(", {{"ItemRef", {"the resolution"}}, {"previous ItemRef", {"the resolution"}}},
+       "IDataItem.SetReference("}}},
+    // The index block holds the type object and the indexed array until the enumeration of the
+    // elements has yielded its first element, and the current element until the next one or its end;
+    // every other call on the type object has a type object of its own.
+    {"the index block: the type object and the indexed array", attrs(L"transmitter_variable_code", varAttrs),
+     {{"IVarAttrs.GetType", typeAndArray({}, {})},
+      {"IVarType.GetIndexValues", typeAndArray({"for the call"}, {})},
+      {"IArrayElement.GetIndex", typeAndArray({"for the call"}, {})},
+      {"IIndexValueList.Add", typeAndArray({"for the call"}, {})},
+      {"IEnumVARIANT.Next(1) -> VT_", typeAndArray({}, {}), kNever, true},
+      {"IVarType.SetIndexedArray", typeAndArray({"for the call"}, {"for the call"})},
+      {"IArrayAttrs.GetElements", typeAndArray({"until the first element"}, {"until the first element"})},
+      {"DISPID_NEWENUM", typeAndArray({"until the first element"}, {"until the first element"})},
+      {"IEnumVARIANT.Next", typeAndArray({"until the first element"}, {"until the first element"})},
+      {"IVarType.", typeAndArray({"for the call"}, {})},
+      {"IDDItem.GetArrayAttrs", typeAndArray({"for the call"}, {})},
+      {"new IndexValueList", typeAndArray({"for the call"}, {})},
+      {nullptr, typeAndArray({}, {})}}},
+    {"the index block: the current element", attrs(L"transmitter_variable_code", varAttrs),
+     {{"IEnumVARIANT.Next(1) -> VT_", {{"every ArrayElement", {"the index block"}}}, "IVarAttrs.GetClassFlags", true},
+      {nullptr, {{"every ArrayElement", {}}}}}},
+
     // What a command builder creates: the transaction until it ends; a data item, an item reference
     // and a response code until the next one of its kind or its end.
     {"command builder: the transaction", attrs(L"read_unique_identifier", cmdAttrs),
@@ -272,6 +311,19 @@ std::string join(const Holders& holders) {
     return s.empty() ? "none" : s;
 }
 
+const char* const kRoles[] = {"earlier ", "previous ", "every "};
+
+// The object's name without its role ("earlier EnumValue": "EnumValue"), and the role.
+std::string withoutRole(const std::string& object, std::string* role = nullptr) {
+    for (const char* r : kRoles) {
+        if (object.rfind(r, 0) != 0) continue;
+        if (role) *role = r;
+        return object.substr(std::string(r).size());
+    }
+    if (role) role->clear();
+    return object;
+}
+
 // The classes of "A|B|C".
 std::vector<std::string> classesOf(const std::string& names) {
     std::vector<std::string> classes;
@@ -291,8 +343,7 @@ struct Watch {
     explicit Watch(const Case& c) {
         for (const At& at : c.at) {
             for (const Hold& h : at.holds) {
-                std::string name = h.object;
-                if (name.rfind("earlier ", 0) == 0) name = name.substr(8);
+                std::string name = withoutRole(h.object);
                 bool isArgument = name == "Kernel" || name == "ComponentModel" || name == "CommandList" ||
                                   name == "RelationList" || name == "MethodContext";
                 if (isArgument) {
@@ -307,22 +358,27 @@ struct Watch {
     }
 };
 
-// The counts one hold is about at one call: of the argument, of the newest object of the class,
-// or of each earlier one. `held` has the arguments first, then the created objects in order.
+// The counts one hold is about at one call. `held` has the arguments first, then the objects
+// watched by their class, in the order they came into being.
 std::vector<long> countsOf(const Watch& watch, const Hold& hold, const std::vector<long>& held) {
-    std::string name = hold.object;
-    bool earlier = name.rfind("earlier ", 0) == 0;
-    if (earlier) name = name.substr(8);
+    std::string role;
+    std::string name = withoutRole(hold.object, &role);
     auto arg = std::find(watch.arguments.begin(), watch.arguments.end(), name);
     if (arg != watch.arguments.end()) return {held[arg - watch.arguments.begin()]};
-    const std::vector<std::string>& created = trace().watchedCreations();
+    const std::vector<Trace::WatchedObject>& byClass = trace().watchedByClass();
     const std::vector<std::string> classes = classesOf(name);
     std::vector<long> counts;
-    for (size_t i = watch.arguments.size(); i < held.size(); ++i)
-        if (std::find(classes.begin(), classes.end(), created[i - watch.arguments.size()]) != classes.end())
-            counts.push_back(held[i]);
-    if (counts.empty()) return {};  // none created yet: nothing held
-    if (!earlier) return {counts.back()};
+    long every = 0;
+    for (size_t i = watch.arguments.size(); i < held.size(); ++i) {
+        const Trace::WatchedObject& o = byClass[i - watch.arguments.size()];
+        if (std::find(classes.begin(), classes.end(), o.className) == classes.end()) continue;
+        every += held[i];
+        if (o.byComponent) counts.push_back(held[i]);
+    }
+    if (role == "every ") return {every};
+    if (counts.empty()) return {};  // none yet: nothing held
+    if (role == "previous ") return counts.size() > 1 ? std::vector<long>{counts[counts.size() - 2]} : std::vector<long>{};
+    if (role.empty()) return {counts.back()};
     counts.pop_back();
     return counts;
 }
@@ -386,20 +442,21 @@ TEST(References, EveryHoldAtEveryHostCall) {
             continue;
         }
 
-        std::vector<int> state(c.at.size(), 0);  // ranged entries: 0 not yet open, 1 open, 2 closed
+        std::vector<int> state(c.at.size(), 0);  // ranged entries: 0 closed, 1 opening after this call, 2 open
         std::vector<int> used(c.at.size(), 0);
         std::map<std::string, int> mismatches;  // by entry and object: report the first, count the rest
         for (const Trace::ReferenceSample& sample : seen) {
             for (size_t i = 0; i < c.at.size(); ++i) {
                 const At& a = c.at[i];
                 if (!a.until || !a.call) continue;
-                if (state[i] == 1 && matches(sample.call, a.until)) state[i] = 2;
-                if (state[i] == 0 && matches(sample.call, a.call)) state[i] = 1;
+                if (state[i] == 1) state[i] = 2;
+                if (state[i] == 2 && matches(sample.call, a.until)) state[i] = 0;
+                if (state[i] == 0 && matches(sample.call, a.call)) state[i] = a.after ? 1 : 2;
             }
             size_t rule = 0;
             for (; rule < c.at.size(); ++rule) {
                 const At& a = c.at[rule];
-                if (!a.call || (a.until ? state[rule] == 1 : matches(sample.call, a.call))) break;
+                if (!a.call || (a.until ? state[rule] == 2 : matches(sample.call, a.call))) break;
             }
             if (rule == c.at.size()) continue;
             ++used[rule];
