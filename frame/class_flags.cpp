@@ -4,7 +4,9 @@
 
 namespace zrk {
 
-void ClearClassFlags(IDDKernel*, IComponentModel*, IClassFlags** ClassFlags) {
+void ClearClassFlags(IDDKernel* Kernel, IComponentModel* ComponentModel, IClassFlags** ClassFlags) {
+    HeldArgument<IDDKernel> kernel(Kernel);
+    HeldArgument<IComponentModel> model(ComponentModel);
     for (long i = 0; i < kClassFlagCount; ++i) {
         long index = i;
         check(need(*need(ClassFlags))->SetFlag(&index, VARIANT_FALSE));

@@ -10,7 +10,8 @@
 namespace zrk {
 
 // IClassFlags.SetFlag(i, false) for every class flag (0, 1, ... 12), in ascending order, on the set
-// that *ClassFlags refers to at each call; the set is neither replaced nor released.
+// that *ClassFlags refers to at each call; the set is neither replaced nor released. Holds its own
+// reference to Kernel and to ComponentModel for the length of the call.
 void ClearClassFlags(IDDKernel* Kernel, IComponentModel* ComponentModel, IClassFlags** ClassFlags);
 
 // IVarAttrs.SetHandling(HANDLING_WRITE, false), then IVarAttrs.SetHandling(HANDLING_READ, false),

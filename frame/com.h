@@ -205,6 +205,8 @@ private:
 
 // Walks a host collection through its standard enumerator (the IDispatch member DISPID_NEWENUM),
 // one element at a time, each taken through interface T and handed to f before the next is fetched.
+// The enumerator and the current element are held until the walk ends; an element is let go of
+// when the next one replaces it.
 template <class T, class F>
 void forEachElement(IDispatch* list, F&& f) {
     Variant enumerator;
@@ -213,14 +215,20 @@ void forEachElement(IDispatch* list, F&& f) {
                              enumerator.get(), nullptr, nullptr));
     if (enumerator->vt != VT_UNKNOWN && enumerator->vt != VT_DISPATCH) throw ComponentFault{DISP_E_TYPEMISMATCH};
     ComPtr<IEnumVARIANT> elements = query<IEnumVARIANT>(enumerator->punkVal);
+    ComPtr<T> current;
     for (;;) {
-        Variant element;
-        ULONG fetched = 0;
-        check(elements->Next(1, element.get(), &fetched));
-        if (fetched == 0) return;
-        if (element->vt != VT_UNKNOWN && element->vt != VT_DISPATCH) throw ComponentFault{DISP_E_TYPEMISMATCH};
-        ComPtr<T> item = query<T>(element->punkVal);
-        f(item);
+        ComPtr<T> next;
+        {
+            Variant element;
+            ULONG fetched = 0;
+            check(elements->Next(1, element.get(), &fetched));
+            if (fetched == 0) return;
+            if (element->vt != VT_UNKNOWN && element->vt != VT_DISPATCH) throw ComponentFault{DISP_E_TYPEMISMATCH};
+            next = query<T>(element->punkVal);
+        }
+        current.Swap(next);
+        next.Reset();  // the element before
+        f(current);
     }
 }
 

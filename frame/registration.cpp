@@ -12,17 +12,31 @@
 namespace zrk {
 namespace {
 
+// The attribute object and the item reference of the item registered last: the procedure's own
+// until the next item's objects replace them or the procedure returns.
+struct Newest {
+    ComPtr<IUnknown> attrs;
+    ComPtr<IItemRef> ref;
+};
+
 template <class Attrs>
-void registerItem(IComponentModel* componentModel, IItemRefList* referenceList, const CLSID& attrsClass,
-                  const wchar_t* itemName, long itemKind) {
-    ComPtr<Attrs> attrs = create<Attrs>(attrsClass);
-    ComPtr<IItemRef> ref = NewItemRef(need(itemName), itemKind);
+void registerItem(Newest& newest, IComponentModel* componentModel, IItemRefList* referenceList,
+                  const CLSID& attrsClass, const wchar_t* itemName, long itemKind) {
+    Attrs* attrs;
+    {
+        ComPtr<Attrs> created = create<Attrs>(attrsClass);
+        newest.attrs = created;
+        attrs = created.Get();
+    }
+    newest.ref = create<IItemRef>(CLSID_ItemRef);
+    IItemRef* ref = newest.ref.Get();
+    InitItemRef(ref, need(itemName), itemKind);
     if (referenceList) {
         long before = ADD_AT_END;
         long after = 0;
-        check(referenceList->Add(ref.GetAddressOf(), &before, &after));
+        check(referenceList->Add(newest.ref.GetAddressOf(), &before, &after));
     }
-    check(attrs->SetItemRef(ref.GetAddressOf()));
+    check(attrs->SetItemRef(newest.ref.GetAddressOf()));
     ComPtr<IDDItemList> items;
     check(need(componentModel)->GetItems(items.GetAddressOf()));
     ComPtr<IDispatch> item;
@@ -31,9 +45,10 @@ void registerItem(IComponentModel* componentModel, IItemRefList* referenceList, 
 }
 
 template <class Attrs>
-void registerAll(std::span<const Entry<Attrs>> entries, IComponentModel* componentModel, IItemRefList* list,
-                 const CLSID& attrsClass, long kind) {
-    for (const auto& entry : entries) registerItem<Attrs>(componentModel, list, attrsClass, entry.name, kind);
+void registerAll(Newest& newest, std::span<const Entry<Attrs>> entries, IComponentModel* componentModel,
+                 IItemRefList* list, const CLSID& attrsClass, long kind) {
+    for (const auto& entry : entries)
+        registerItem<Attrs>(newest, componentModel, list, attrsClass, entry.name, kind);
 }
 
 // A registration procedure's own references to its three arguments, for as long as it runs.
@@ -48,7 +63,8 @@ struct Arguments {
 }  // namespace
 
 void AddVariableToList(IComponentModel* ComponentModel, const wchar_t* name) {
-    registerItem<IVarAttrs>(ComponentModel, nullptr, CLSID_VarAttrs, name, KIND_VARIABLE);
+    Newest newest;
+    registerItem<IVarAttrs>(newest, ComponentModel, nullptr, CLSID_VarAttrs, name, KIND_VARIABLE);
 }
 
 void InitVariableList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
@@ -58,20 +74,23 @@ void InitVariableList(IComponentModel* ComponentModel, IItemRefList* CommandList
 
 void InitCommandList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
+    Newest newest;
     // Every command reference also goes to CommandList, which must then be there.
-    registerAll(catalogue::commands(), held.componentModel.get(), need(held.commandList.get()), CLSID_CmdAttrs,
-                KIND_COMMAND);
+    registerAll(newest, catalogue::commands(), held.componentModel.get(), need(held.commandList.get()),
+                CLSID_CmdAttrs, KIND_COMMAND);
 }
 
 void InitCollectionList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
-    registerAll(catalogue::collections(), held.componentModel.get(), nullptr, CLSID_CollectionAttrs,
+    Newest newest;
+    registerAll(newest, catalogue::collections(), held.componentModel.get(), nullptr, CLSID_CollectionAttrs,
                 KIND_COLLECTION);
 }
 
 void InitMenuList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
-    registerAll(catalogue::menus(), held.componentModel.get(), nullptr, CLSID_MenuAttrs, KIND_MENU);
+    Newest newest;
+    registerAll(newest, catalogue::menus(), held.componentModel.get(), nullptr, CLSID_MenuAttrs, KIND_MENU);
 }
 
 void InitEditDisplayList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
@@ -80,23 +99,28 @@ void InitEditDisplayList(IComponentModel* ComponentModel, IItemRefList* CommandL
 
 void InitMethodList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
+    Newest newest;
     for (const auto& entry : catalogue::methods())
-        registerItem<IMethodAttrs>(held.componentModel.get(), nullptr, CLSID_MethodAttrs, entry.name, KIND_METHOD);
+        registerItem<IMethodAttrs>(newest, held.componentModel.get(), nullptr, CLSID_MethodAttrs, entry.name,
+                                   KIND_METHOD);
 }
 
 void InitRelationList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
     IItemRefList* relations = need(held.relationList.get());
-    registerAll(catalogue::unitRelations(), held.componentModel.get(), relations, CLSID_UnitRelation, KIND_UNIT);
-    registerAll(catalogue::refreshRelations(), held.componentModel.get(), relations, CLSID_RefreshRelation,
+    Newest newest;
+    registerAll(newest, catalogue::unitRelations(), held.componentModel.get(), relations, CLSID_UnitRelation,
+                KIND_UNIT);
+    registerAll(newest, catalogue::refreshRelations(), held.componentModel.get(), relations, CLSID_RefreshRelation,
                 KIND_REFRESH);
-    registerAll(catalogue::writeAsOneRelations(), held.componentModel.get(), nullptr, CLSID_WriteAsOneRelation,
-                KIND_WRITE_AS_ONE);
+    registerAll(newest, catalogue::writeAsOneRelations(), held.componentModel.get(), nullptr,
+                CLSID_WriteAsOneRelation, KIND_WRITE_AS_ONE);
 }
 
 void InitArrayList(IComponentModel* ComponentModel, IItemRefList* CommandList, IItemRefList* RelationList) {
     Arguments held{ComponentModel, CommandList, RelationList};
-    registerAll(catalogue::arrays(), held.componentModel.get(), nullptr, CLSID_ArrayAttrs, KIND_ARRAY);
+    Newest newest;
+    registerAll(newest, catalogue::arrays(), held.componentModel.get(), nullptr, CLSID_ArrayAttrs, KIND_ARRAY);
 }
 
 }  // namespace zrk

@@ -9,13 +9,14 @@ std::wstring rightAligned(int n, size_t width) {
     return s;
 }
 
-// The element's index as the kernel receives it.
-void formIndex(IDDKernel* kernel, const ArrayIndex& index, Variant& value) {
+// The element's index as the kernel receives it. A code variable's item reference goes to `ref`,
+// which the resolution holds until it ends.
+void formIndex(IDDKernel* kernel, const ArrayIndex& index, Variant& value, ComPtr<IItemRef>& ref) {
     if (!index.codeVariable) {
         Variant::setI2(value.put(), index.constant);
         return;
     }
-    ComPtr<IItemRef> ref = NewItemRef(index.codeVariable, KIND_VARIABLE);
+    ref = NewItemRef(index.codeVariable, KIND_VARIABLE);
     ComPtr<IDispatch> variable;
     check(kernel->GetVariable(ref.GetAddressOf(), variable.GetAddressOf()));
     check(query<IVarAttrs>(variable)->GetValue(value.put()));
@@ -49,10 +50,14 @@ void ReportDiagnostic(IComponentModel* ComponentModel, const SourceLocation& at,
 ComPtr<IItemRef> ResolveArrayMember(IDDKernel* Kernel, IComponentModel* ComponentModel, const ArrayMember& ref) {
     need(Kernel);
 
+    // The item references the resolution makes (the array's, a code variable's) are held until it
+    // ends.
+    ComPtr<IItemRef> arrayRef = NewItemRef(ref.array, KIND_ARRAY);
+    ComPtr<IItemRef> codeRef;
+
     // The array and its own item.
     ComPtr<IDDItem> arrayItem;
     {
-        ComPtr<IItemRef> arrayRef = NewItemRef(ref.array, KIND_ARRAY);
         ComPtr<IDispatch> array;
         check(Kernel->GetItemArray(arrayRef.GetAddressOf(), array.GetAddressOf()));
         ComPtr<IDispatch> item;
@@ -64,7 +69,7 @@ ComPtr<IItemRef> ResolveArrayMember(IDDKernel* Kernel, IComponentModel* Componen
     ComPtr<IDDItem> element;
     {
         Variant index;
-        formIndex(Kernel, ref.index, index);
+        formIndex(Kernel, ref.index, index, codeRef);
         ComPtr<IArrayAttrs> view;
         check(arrayItem->GetArrayAttrs(view.GetAddressOf()));
         ComPtr<IDispatch> found;

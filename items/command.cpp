@@ -8,12 +8,16 @@
 namespace zrk {
 namespace {
 
+// The data item and the item reference built last are the builder's own until the next one of
+// their kind is created or the builder ends.
 struct Player {
     IDDKernel* kernel;
     IComponentModel* componentModel;
+    ComPtr<IDataItem> item;
+    ComPtr<IItemRef> ref;
 
-    ComPtr<IDataItem> build(const DataItem& d) const {
-        ComPtr<IDataItem> item = create<IDataItem>(CLSID_DataItem);
+    void build(const DataItem& d) {
+        item = create<IDataItem>(CLSID_DataItem);
         if (d.source == DataItem::Source::Constant) {
             long kind = DATA_CONSTANT;
             check(item->SetDataKind(&kind));
@@ -23,23 +27,25 @@ struct Player {
         } else {
             long kind = DATA_REFERENCE;
             check(item->SetDataKind(&kind));
-            ComPtr<IItemRef> ref = d.source == DataItem::Source::Variable
-                                       ? NewItemRef(d.variable, KIND_VARIABLE)
-                                       : ResolveArrayMember(kernel, componentModel, d.member);
+            if (d.source == DataItem::Source::Variable) {
+                ref = create<IItemRef>(CLSID_ItemRef);  // the previous one is released here
+                InitItemRef(ref.Get(), d.variable, KIND_VARIABLE);
+            } else {
+                ref = ResolveArrayMember(kernel, componentModel, d.member);
+            }
             check(item->SetReference(ref.GetAddressOf()));
             check(item->SetMask(d.mask));
         }
         if (d.info) check(item->SetInfoFlag(VARIANT_TRUE));
         if (d.index) check(item->SetIndexFlag(VARIANT_TRUE));
-        return item;
     }
 
     // Builds the items from the last to the first and inserts each before the first entry of the
     // list that `list` fetches anew.
     template <class GetList>
-    void fill(std::span<const DataItem> items, GetList list) const {
+    void fill(std::span<const DataItem> items, GetList list) {
         for (const DataItem& d : std::views::reverse(items)) {
-            ComPtr<IDataItem> item = build(d);
+            build(d);
             ComPtr<IDataItemList> target = list();
             long before = ADD_BEFORE_FIRST;
             long after = 0;
@@ -56,7 +62,7 @@ void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAt
     HeldArgument<IDDKernel> kernel(Kernel);
     HeldArgument<IComponentModel> componentModel(ComponentModel);
     ComPtr<ICmdAttrs> obj(need(Obj));
-    const Player player{kernel.get(), componentModel.get()};
+    Player player{kernel.get(), componentModel.get(), {}, {}};
 
     check(obj->SetNumber(command.number));
     check(obj->SetOperation(command.operation));
@@ -82,8 +88,9 @@ void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAt
     }
 
     check(obj->SetResponseCodes(create<IResponseCodeList>(CLSID_ResponseCodeList).Get()));
+    ComPtr<IResponseCode> rc;  // held until the next one is created or the builder ends
     for (const ResponseCode& code : command.responseCodes) {
-        ComPtr<IResponseCode> rc = create<IResponseCode>(CLSID_ResponseCode);
+        rc = create<IResponseCode>(CLSID_ResponseCode);
         check(rc->SetValue(code.value));
         check(rc->SetType(code.type));
         check(rc->SetDescription(Bstr(code.description).get()));

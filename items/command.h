@@ -49,6 +49,9 @@
 // The player adds to what the attribute object holds and clears nothing: a second run adds a second
 // transaction and installs a second response-code list. A failed host call ends it at once; what it
 // set before stays set (before step 5, the transaction is released without having been handed over).
+// References: the player holds Kernel and ComponentModel and the transaction until it ends; a data
+// item, an item reference and a response code until the next one of its kind is created or it
+// ends; a list it fetches or creates only for the call that uses or installs it.
 
 #include <ZRKHartComps.h>
 

@@ -22,8 +22,17 @@ ComPtr<IStatusClass> statusClassOf(IBitEnumValue* bit) {
     return status;
 }
 
+// IVarType.AddEnum or AddBitEnum (`add`) on a type object fetched anew, with a new reference to the
+// enumerator of the call's own; both are released after the call.
+template <class T, class Add>
+void addToType(VarBuild& build, const ComPtr<T>& enumerator, Add&& add) {
+    ComPtr<IVarType> type = build.type();
+    ComPtr<T> added = enumerator;
+    check(add(type.Get(), added.GetAddressOf()));
+}
+
 // Steps 8 to 11.
-void playStatusClass(IBitEnumValue* bit, const StatusClassSpec& data) {
+void playStatusClass(VarBuild& build, IBitEnumValue* bit, const StatusClassSpec& data) {
     {
         ComPtr<IStatusClass> created = create<IStatusClass>(CLSID_StatusClass);
         check(bit->SetStatusClass(created.Get()));
@@ -37,9 +46,9 @@ void playStatusClass(IBitEnumValue* bit, const StatusClassSpec& data) {
         long index = flag;
         check(statusClassOf(bit)->SetFlag(&index, VARIANT_TRUE));
     }
-    ComPtr<IOutputClass> output;  // held until the next one is created or the list is complete
     for (const OutputClassSpec& out : data.outputs) {
-        output = create<IOutputClass>(CLSID_OutputClass);
+        build.output = create<IOutputClass>(CLSID_OutputClass);
+        IOutputClass* output = build.output.Get();
         check(output->SetKind(out.kind));
         long manual = OUTPUT_FLAG_MANUAL;
         check(output->SetFlag(&manual, out.manual ? VARIANT_TRUE : VARIANT_FALSE));
@@ -48,12 +57,13 @@ void playStatusClass(IBitEnumValue* bit, const StatusClassSpec& data) {
         ComPtr<IStatusClass> status = statusClassOf(bit);
         ComPtr<IOutputClassList> list;
         check(status->GetOutputClasses(list.GetAddressOf()));
-        check(need(list)->Add(output.GetAddressOf()));
+        check(need(list)->Add(build.output.GetAddressOf()));
     }
 }
 
 void playEnumerator(VarBuild& build, const EnumRow& row, const wchar_t* source) {
-    ComPtr<IEnumValue> enumerator = create<IEnumValue>(CLSID_EnumValue);
+    build.enumerator = create<IEnumValue>(CLSID_EnumValue);
+    IEnumValue* enumerator = build.enumerator.Get();
     check(enumerator->SetValue(row.value));
     {
         Bstr text = description(build, row.description, row.value, source);
@@ -63,11 +73,13 @@ void playEnumerator(VarBuild& build, const EnumRow& row, const wchar_t* source) 
         Bstr help(row.help);
         check(enumerator->SetHelp(help.get()));
     }
-    check(build.type()->AddEnum(row.value, enumerator.GetAddressOf()));
+    addToType(build, build.enumerator,
+              [&](IVarType* type, IEnumValue** added) { return type->AddEnum(row.value, added); });
 }
 
 void playBitEnumerator(VarBuild& build, const BitRow& row, const wchar_t* source) {
-    ComPtr<IBitEnumValue> bit = create<IBitEnumValue>(CLSID_BitEnumValue);
+    build.bit = create<IBitEnumValue>(CLSID_BitEnumValue);
+    IBitEnumValue* bit = build.bit.Get();
     check(bit->SetValue(row.value));
     {
         Bstr text = description(build, row.description, row.value, source);
@@ -80,10 +92,11 @@ void playBitEnumerator(VarBuild& build, const BitRow& row, const wchar_t* source
     check(bit->SetActions(static_cast<IItemRef*>(nullptr)));
     check(bit->SetClass(static_cast<IClassFlags*>(nullptr)));
     if (row.status)
-        playStatusClass(bit.Get(), *row.status);
+        playStatusClass(build, bit, *row.status);
     else
         check(bit->SetStatusClass(static_cast<IStatusClass*>(nullptr)));
-    check(build.type()->AddBitEnum(row.value, bit.GetAddressOf()));
+    addToType(build, build.bit,
+              [&](IVarType* type, IBitEnumValue** added) { return type->AddBitEnum(row.value, added); });
 }
 
 }  // namespace

@@ -14,7 +14,11 @@
 //
 // The players run inside a variable build (VarBuild, items/variable.h): every call on the type
 // object is made on a reference fetched anew with IVarAttrs.GetType and released right after.
-// A failed host call throws HostError; every object the player holds is released on the way out.
+// The newest enumerator, bit enumerator and output class are the build's own until the next of
+// their kind is created or the build ends; AddEnum and AddBitEnum get a new reference of their
+// own, released after the call; a status class and an output-class list are held only for the
+// call that installs them. A failed host call throws HostError; every object the player holds is
+// released on the way out.
 //
 // Faults of the rows are build errors (CheckData below, items/checked.h): a row without a help
 // text, a copied row in a list without a source table, a source table that is no variable of the

@@ -257,6 +257,12 @@ public:
     ComPtr<IVarType> type() const;           // TypeOf(obj())
     ComPtr<IClassFlags> classFlags() const;  // IVarAttrs.GetClassFlags, anew; null gives E_POINTER
 
+    // The build's own reference to the newest enumerator, bit enumerator and output class it has
+    // created: each is held until the next one of its kind is created or the build ends.
+    ComPtr<IEnumValue> enumerator;
+    ComPtr<IBitEnumValue> bit;
+    ComPtr<IOutputClass> output;
+
 private:
     const VarSpec& data_;
     HeldArgument<IDDKernel> kernel_;

@@ -48,8 +48,8 @@ constexpr MemberRef kType{kArray, 0, L"SENSOR_TYPE", kFile, 4630, 37, 43};
 
 }  // namespace
 
-void MethodAttrs_METHOD_sensor_1_calvandu_disp(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
-    SetMethodAttrs(Obj, {
+void MethodAttrs_METHOD_sensor_1_calvandu_disp(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
+    SetMethodAttrs(Kernel, ComponentModel, Obj, {
         MethodHelp(
             L"Displays Callendar Van Dusen coefficients; R0, Alpha, Delta, Beta. Shows whether they are active or "
             L"inactive.  NOTE:  Values are changed in Connections Method under Cal VanDusen."),

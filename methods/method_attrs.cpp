@@ -15,4 +15,11 @@ void SetMethodAttrs(IMethodAttrs** Obj, std::initializer_list<MethodAttr> calls)
     }
 }
 
+void SetMethodAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj,
+                    std::initializer_list<MethodAttr> calls) {
+    HeldArgument<IDDKernel> kernel(Kernel);
+    HeldArgument<IComponentModel> model(ComponentModel);
+    SetMethodAttrs(Obj, calls);
+}
+
 }  // namespace zrk

@@ -28,5 +28,9 @@ constexpr MethodAttr MethodHelp(const wchar_t* text) {
 // is neither replaced nor released. A null Obj or *Obj ends the builder with E_POINTER, a failed
 // call with its status (HostError) before the next one.
 void SetMethodAttrs(IMethodAttrs** Obj, std::initializer_list<MethodAttr> calls);
+// The same for a builder that holds its own references to Kernel and ComponentModel while it runs
+// (and uses neither): the device methods of the second group.
+void SetMethodAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj,
+                    std::initializer_list<MethodAttr> calls);
 
 }  // namespace zrk

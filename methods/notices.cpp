@@ -18,8 +18,8 @@ constexpr std::span<const LocalDecl> kNoLocals{};
 
 }  // namespace
 
-void MethodAttrs_auto_loop_msg(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
-    SetMethodAttrs(Obj, {
+void MethodAttrs_auto_loop_msg(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
+    SetMethodAttrs(Kernel, ComponentModel, Obj, {
         MethodHelp(L"Notify the operator that the control loop should be return to automatic"),
         MethodLabel(L"Loop Notice"),
     });
@@ -31,8 +31,8 @@ void MethodBody_auto_loop_msg(IDDKernel* Kernel, IComponentModel* ComponentModel
             [](MethodFrame& f) { f.acknowledge(kReturnLoopWarning, IDS_NONE); });
 }
 
-void MethodAttrs_give_unit_notice(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
-    SetMethodAttrs(Obj, {
+void MethodAttrs_give_unit_notice(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
+    SetMethodAttrs(Kernel, ComponentModel, Obj, {
         MethodHelp(L"Notify the operator that this information must be sent before further editing."),
         MethodLabel(L"Edit Notice"),
     });
@@ -47,8 +47,8 @@ void MethodBody_give_unit_notice(IDDKernel* Kernel, IComponentModel* ComponentMo
     });
 }
 
-void MethodAttrs_METHOD_change_sensor_units(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
-    SetMethodAttrs(Obj, {
+void MethodAttrs_METHOD_change_sensor_units(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
+    SetMethodAttrs(Kernel, ComponentModel, Obj, {
         MethodHelp(
             L"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, "
             L"Minimum Span, Upper Range Value, Lower Range Value, Lower Sensor Limit, and Upper Sensor Limit."

@@ -263,8 +263,8 @@ void ConfigurationSend(MethodFrame& f) {
 }  // namespace METHOD_sensor_1_type_conn
 }  // namespace
 
-void MethodAttrs_METHOD_sensor_1_type_conn(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
-    SetMethodAttrs(Obj, {
+void MethodAttrs_METHOD_sensor_1_type_conn(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
+    SetMethodAttrs(Kernel, ComponentModel, Obj, {
         MethodHelp(
             L"Sensor Connections - Configure Sensor Type, (including Callendar Van Dusen), and Number of Wires.  "
             L"Includes R0, Alpha, Delta, and Beta for CVD."),
@@ -282,8 +282,8 @@ void MethodBody_METHOD_sensor_1_type_conn(IDDKernel* Kernel, IComponentModel* Co
     });
 }
 
-void MethodAttrs_AM_snsr_1_config(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
-    SetMethodAttrs(Obj, {
+void MethodAttrs_AM_snsr_1_config(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
+    SetMethodAttrs(Kernel, ComponentModel, Obj, {
         MethodHelp(L"Abort method for snsr 1 config"),
         MethodLabel(L"AM snsr1config"),
     });

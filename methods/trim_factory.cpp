@@ -49,8 +49,8 @@ unsigned char code(MethodFrame& f, TextLocal status) {
 
 }  // namespace
 
-void MethodAttrs_METHOD_sensor_1_trim_factory(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
-    SetMethodAttrs(Obj, {
+void MethodAttrs_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
+    SetMethodAttrs(Kernel, ComponentModel, Obj, {
         MethodHelp(
             L"Trim Location(Factory) - set trim location to factory. This sets the transmitter to operate using the "
             L"factory trim coefficients.  This can be set to User by executing a complete Sensor input trim."),
@@ -86,8 +86,8 @@ void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel*
     });
 }
 
-void MethodAttrs_AM_snsr_1_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
-    SetMethodAttrs(Obj, {
+void MethodAttrs_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
+    SetMethodAttrs(Kernel, ComponentModel, Obj, {
         MethodHelp(
             L"Trim abort - set trim location to factory. This sets the transmitter to operate using the factory trim "
             L"coefficients. This can be set to User by executing a complete Sensor input trim"),

@@ -61,8 +61,8 @@ constexpr const wchar_t* kSummary =
 
 }  // namespace
 
-void MethodAttrs_METHOD_variable_remapping(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
-    SetMethodAttrs(Obj, {
+void MethodAttrs_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
+    SetMethodAttrs(Kernel, ComponentModel, Obj, {
         MethodHelp(L"Variable re-mapping - Re-map the device variables into PV, SV, TV and QV"),
         MethodLabel(L"Variable re-map"),
     });
@@ -125,8 +125,8 @@ void MethodBody_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* Co
     });
 }
 
-void MethodAttrs_AM_re_read_mapping(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
-    SetMethodAttrs(Obj, {
+void MethodAttrs_AM_re_read_mapping(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
+    SetMethodAttrs(Kernel, ComponentModel, Obj, {
         MethodHelp(L"Re-reads the variable mapping."),
         MethodLabel(L"Re-read Var Map"),
     });

@@ -77,8 +77,10 @@ HostObject::~HostObject() {
 }
 
 void HostObject::registerAll() {
-    if (!registered_) ++registry().registered;
+    if (registered_) return;
+    ++registry().registered;
     registered_ = true;
+    trace().registered(this);
 }
 
 void HostObject::adoptPart(HostObject* part) {
@@ -87,6 +89,7 @@ void HostObject::adoptPart(HostObject* part) {
 
 ULONG HostObject::addRef() {
     ++refs_;
+    if (refs_ - held_ > peak_) peak_ = refs_ - held_;
     ++owner_->life_;
     return static_cast<ULONG>(refs_);
 }

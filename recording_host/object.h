@@ -40,6 +40,9 @@ public:
 
     long refs() const { return refs_; }
     long held() const { return held_; }
+    // The most references the component held at once (refs - held at an AddRef) since resetPeak().
+    long peak() const { return peak_; }
+    void resetPeak() { peak_ = refs_ - held_; }
     // Unique for the life of the process, never 0: the object's creation number (1, 2, ...) in the
     // low 32 bits and its place in the registry in the high ones.
     std::uint64_t serial() const { return serial_; }
@@ -68,6 +71,7 @@ private:
     friend void holdSerial(std::uint64_t, long);
     long refs_ = 0;
     long held_ = 0;
+    long peak_ = 0;
     long life_ = 0;       // on the owner: references to it and its parts
     long heldTotal_ = 0;  // on the owner: host-held references to it and its parts
     HostObject* owner_ = this;

@@ -18,7 +18,12 @@ void Trace::clear() {
     objects_ = 0;
     nulled_.clear();
     watched_.clear();
+    watchedGiven_ = 0;
+    watchedClasses_.clear();
+    classesSeen_.clear();
+    seenAtCount_ = 0;
     seen_.clear();
+    unnamed_.clear();
 }
 
 std::string Trace::text() const {
@@ -86,19 +91,55 @@ bool Trace::countObject() {
     return nullIn_ > 0 && --nullIn_ == 0;
 }
 
-void Trace::watchReferences(const std::vector<HostObject*>& objects) {
+void Trace::watchReferences(const std::vector<HostObject*>& objects, const std::vector<std::string>& classes) {
     watched_.clear();
+    classesSeen_.clear();
+    seenAtCount_ = 0;
     seen_.clear();
-    for (HostObject* h : objects) watched_.push_back(h->serial());
+    unnamed_.clear();
+    for (HostObject* h : objects) {
+        watched_.push_back(h->serial());
+        h->resetPeak();
+    }
+    watchedGiven_ = watched_.size();
+    watchedClasses_ = classes;
+}
+
+std::vector<long> Trace::referencesPeak() const {
+    std::vector<long> peaks;
+    for (size_t i = 0; i < watchedGiven_; ++i) {
+        HostObject* h = findHostBySerial(watched_[i]);
+        peaks.push_back(h ? h->peak() : 0);
+    }
+    return peaks;
+}
+
+void Trace::registered(HostObject* object) {
+    for (const std::string& watched : watchedClasses_) {
+        if (watched != object->className()) continue;
+        watched_.push_back(object->serial());
+        classesSeen_.push_back({watched, false});
+        return;
+    }
+}
+
+void Trace::created() {
+    ++creations_;
+    for (size_t i = seenAtCount_; i < classesSeen_.size(); ++i) classesSeen_[i].byComponent = true;
 }
 
 bool Trace::count(HRESULT* hr) {
     ++calls_;
-    for (std::uint64_t serial : watched_) {
-        HostObject* h = findHostBySerial(serial);
-        seen_.push_back(h ? h->refs() - h->held() : 0);
+    seenAtCount_ = classesSeen_.size();
+    if (watchedGiven_ > 0 || !watchedClasses_.empty()) {
+        ReferenceSample sample;
+        for (std::uint64_t serial : watched_) {
+            HostObject* h = findHostBySerial(serial);
+            sample.held.push_back(h ? h->refs() - h->held() : 0);
+        }
+        if (text_) unnamed_.push_back(seen_.size());
+        seen_.push_back(std::move(sample));
     }
-    watched_.clear();
     if (failIn_ > 0 && --failIn_ == 0) {
         *hr = failWith_;
         return true;
@@ -108,6 +149,15 @@ bool Trace::count(HRESULT* hr) {
 
 void Trace::emit(std::string line) {
     if (!text_) return;
+    // The line of the innermost call still without one: a call's line comes when the call ends.
+    if (!unnamed_.empty()) {
+        seen_[unnamed_.back()].call = line;
+        unnamed_.pop_back();
+    }
+    keep(std::move(line));
+}
+
+void Trace::keep(std::string line) {
     if (sink_)
         sink_(line);
     else
@@ -115,7 +165,7 @@ void Trace::emit(std::string line) {
 }
 
 void Trace::note(const std::string& text) {
-    if (text_ && !suspended()) emit("# " + text);
+    if (text_ && !suspended()) keep("# " + text);
 }
 
 namespace detail {

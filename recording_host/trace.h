@@ -101,13 +101,34 @@ public:
     };
     bool suspended() const { return suspend_ > 0; }
 
-    // References at the first host call: after watchReferences(objects), the next host call the
+    // References at every host call: after watchReferences(objects, classes), each host call the
     // component makes (a creation included) records, before it does anything, how many references
-    // the component holds on each object then (refs - held); referencesSeen() gives them in the
-    // order watched, empty until that call has come. Tells what the component holds on its
-    // arguments while a builder, a registration or a method body runs.
-    void watchReferences(const std::vector<HostObject*>& objects);
-    const std::vector<long>& referencesSeen() const { return seen_; }
+    // the component holds then (refs - held) on each watched object: the objects given, in their
+    // order, then each host object of one of `classes` (class names, "EnumValue") that comes into
+    // being from then on, whoever makes it, in that order. referencesSeen() gives one sample per
+    // call, in call order, with the call's trace line (empty while text is off); watchedByClass()
+    // the class of each object watched by its class, and whether the component created it in a
+    // host call that the trace counted (not the host, nor the component while the host asks it
+    // something of its own). Tells what the component holds on its arguments and on the objects
+    // it makes or is given, call by call, while a request runs.
+    struct ReferenceSample {
+        std::string call;
+        std::vector<long> held;
+    };
+    struct WatchedObject {
+        std::string className;
+        bool byComponent;
+    };
+    void watchReferences(const std::vector<HostObject*>& objects, const std::vector<std::string>& classes = {});
+    const std::vector<ReferenceSample>& referencesSeen() const { return seen_; }
+    const std::vector<WatchedObject>& watchedByClass() const { return classesSeen_; }
+    // A host object has come into being (HostObject::registerAll).
+    void registered(HostObject* object);
+    // For each of the objects given to watchReferences, the most references the component held on
+    // it at once since then: what a request that makes no host call held. (A Held the host itself
+    // takes on the object meanwhile counts for an instant too, so it tells only of a request
+    // during which the host runs nothing of its own on the object.)
+    std::vector<long> referencesPeak() const;
 
     // Counts one host call; true when it is the one to fail (its status in *hr).
     bool count(HRESULT* hr);
@@ -116,9 +137,11 @@ public:
     bool countObject();
     // Remembers the line of the answer made null.
     void nulledAs(std::string line) { nulled_ = std::move(line); }
-    // Counts one creation (also counted as a call by count()).
-    void created() { ++creations_; }
-    // Keeps the line or hands it to the sink; nothing while text is off.
+    // Counts one creation (also counted as a call by count()): the objects that came into being
+    // since that call was counted are the component's.
+    void created();
+    // Keeps the line or hands it to the sink; nothing while text is off. The line of a call or a
+    // creation (it names the innermost watched call still without a line).
     void emit(std::string line);
     // The line "# TEXT" (not counted; nothing while suspended or while text is off).
     void note(const std::string& text);
@@ -138,7 +161,13 @@ private:
     int nullIn_ = 0;
     std::string nulled_;
     std::vector<std::uint64_t> watched_;
-    std::vector<long> seen_;
+    size_t watchedGiven_ = 0;
+    std::vector<std::string> watchedClasses_;
+    std::vector<WatchedObject> classesSeen_;
+    size_t seenAtCount_ = 0;  // classesSeen_.size() when the last call was counted
+    std::vector<ReferenceSample> seen_;
+    std::vector<size_t> unnamed_;  // samples whose call's line is still to come, innermost last
+    void keep(std::string line);
 };
 
 Trace& trace();

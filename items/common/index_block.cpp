@@ -39,15 +39,16 @@ void SetIndexedArrayAndValues(IDDKernel* Kernel, IVarAttrs* variable, ArrayName 
     }
 
     // The elements of the indexed array as the type object returns it, and one valid value per
-    // element, in the enumerator's order.
+    // element, in the enumerator's order. The type object and the indexed array are held until the
+    // enumeration has yielded its first element; the element list until the block ends.
     ComPtr<IArrayElementList> elements;
-    {
-        ComPtr<IVarType> type = TypeOf(variable);
-        ComPtr<IArrayAttrs> indexed;
-        check(type->GetIndexedArray(indexed.GetAddressOf()));
-        check(need(indexed)->GetElements(elements.GetAddressOf()));
-    }
+    ComPtr<IVarType> indexType = TypeOf(variable);
+    ComPtr<IArrayAttrs> indexed;
+    check(indexType->GetIndexedArray(indexed.GetAddressOf()));
+    check(need(indexed)->GetElements(elements.GetAddressOf()));
     forEachElement<IArrayElement>(need(elements), [&](ComPtr<IArrayElement>& element) {
+        indexType.Reset();
+        indexed.Reset();
         ComPtr<IVarType> type = TypeOf(variable);
         ComPtr<IIndexValueList> values;
         check(type->GetIndexValues(values.GetAddressOf()));
