@@ -2,6 +2,9 @@
 // Identifiers of the component's own library, classes and default interfaces.
 
 #include <windows.h>
+#include <objbase.h>
+
+#include <string>
 
 namespace zrk {
 
@@ -33,5 +36,12 @@ inline constexpr WORD kHostTypesMinor = 19;
 // The platform's keyed collection interface.
 // {A4C46780-499F-101B-BB78-00AA00383CBB}
 inline constexpr GUID kIidKeyedCollection = {0xA4C46780, 0x499F, 0x101B, {0xBB, 0x78, 0x00, 0xAA, 0x00, 0x38, 0x3C, 0xBB}};
+
+// A GUID in the registry's form, {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}.
+inline std::wstring guidText(const GUID& guid) {
+    wchar_t text[40] = {};
+    StringFromGUID2(guid, text, 40);
+    return text;
+}
 
 }  // namespace zrk

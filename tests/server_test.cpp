@@ -46,12 +46,6 @@ std::wstring registryText(const std::wstring& key, const wchar_t* value) {
     return data;
 }
 
-std::wstring guidText(const GUID& g) {
-    wchar_t text[40] = {};
-    StringFromGUID2(g, text, 40);
-    return text;
-}
-
 using DllFunction = HRESULT(STDAPICALLTYPE*)();
 using GetClassObjectFunction = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**);
 
@@ -188,8 +182,8 @@ TEST(Server, RegistersClassesAndLibraryAndRemovesThem) {
     auto unregisterServer = m.get<DllFunction>("DllUnregisterServer");
 
     ASSERT_EQ(unregisterServer(), S_OK);
-    const std::wstring kernelKey = L"CLSID\\" + guidText(zrk::kClsidKernelInformation);
-    const std::wstring modelKey = L"CLSID\\" + guidText(zrk::kClsidDDDataModel);
+    const std::wstring kernelKey = L"CLSID\\" + zrk::guidText(zrk::kClsidKernelInformation);
+    const std::wstring modelKey = L"CLSID\\" + zrk::guidText(zrk::kClsidDDDataModel);
     EXPECT_EQ(registryText(kernelKey + L"\\InprocServer32", nullptr), L"<missing>");
     ComPtr<ITypeLib> lib;
     EXPECT_TRUE(FAILED(LoadRegTypeLib(zrk::kLibId, 1, 0, 0, lib.GetAddressOf())));
@@ -202,7 +196,7 @@ TEST(Server, RegistersClassesAndLibraryAndRemovesThem) {
     for (const auto& key : {kernelKey, modelKey}) {
         EXPECT_EQ(registryText(key + L"\\InprocServer32", nullptr), path);
         EXPECT_EQ(registryText(key + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
-        EXPECT_EQ(registryText(key + L"\\TypeLib", nullptr), guidText(zrk::kLibId));
+        EXPECT_EQ(registryText(key + L"\\TypeLib", nullptr), zrk::guidText(zrk::kLibId));
     }
     EXPECT_EQ(LoadRegTypeLib(zrk::kLibId, 1, 0, 0, lib.GetAddressOf()), S_OK);
     EXPECT_TRUE(createAs<IDDDataModel>(zrk::kClsidDDDataModel));

@@ -57,12 +57,6 @@ const ServerClass kClasses[] = {
     {&kClsidDDDataModel, L"DDDataModel", createDDDataModel},
 };
 
-std::wstring guidText(const GUID& guid) {
-    wchar_t text[40] = {};
-    StringFromGUID2(guid, text, 40);
-    return text;
-}
-
 HRESULT setValue(HKEY root, const std::wstring& key, const wchar_t* name, const std::wstring& value) {
     HKEY k = nullptr;
     LONG rc = RegCreateKeyExW(root, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr);

@@ -9,22 +9,13 @@
 #include <vector>
 
 #include "frame/guids.h"
+#include "frame/module_path.h"
 #include "recording_host/values.h"
 
 namespace {
 
 // The file name the build gives the component.
 constexpr wchar_t kComponentFile[] = L"" ZRK_COMPONENT_FILE;
-
-std::wstring programPath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) return {};
-        if (n < path.size()) return path.substr(0, n);
-        path.resize(path.size() * 2);
-    }
-}
 
 std::wstring fullPath(const std::wstring& path) {
     DWORD n = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
@@ -52,16 +43,10 @@ bool sameFile(const std::wstring& a, const std::wstring& b) {
            x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
 }
 
-std::wstring guidText(const GUID& guid) {
-    wchar_t text[40] = {};
-    StringFromGUID2(guid, text, 40);
-    return text;
-}
-
 // The file a class's InprocServer32 names (expanded); ERROR_FILE_NOT_FOUND where the class or its
 // value is missing or empty.
 LONG registeredFile(const GUID& clsid, std::wstring& file) {
-    const std::wstring key = L"CLSID\\" + guidText(clsid) + L"\\InprocServer32";
+    const std::wstring key = L"CLSID\\" + zrk::guidText(clsid) + L"\\InprocServer32";
     const DWORD flags = RRF_RT_REG_SZ;  // a REG_EXPAND_SZ value too: it reads expanded, as REG_SZ
     for (;;) {
         DWORD bytes = 0;
@@ -98,7 +83,8 @@ RegistrationCheck checkRegistration() {
     };
     Class classes[] = {{"KernelInformation", zrk::kClsidKernelInformation, {}},
                        {"DDDataModel", zrk::kClsidDDDataModel, {}}};
-    std::wstring own = programPath();
+    std::wstring own;
+    zrk::modulePath(nullptr, own);  // empty when unreadable: then nothing matches
     std::wstring expected = own.substr(0, own.find_last_of(L"\\/") + 1) + kComponentFile;
     for (Class& c : classes) {
         LONG rc = registeredFile(c.clsid, c.file);
