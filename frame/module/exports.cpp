@@ -9,6 +9,7 @@
 #include "frame/data_model.h"
 #include "frame/guids.h"
 #include "frame/kernel_information.h"
+#include "frame/module/unwind_tables.h"
 #include "frame/module_path.h"
 #include "frame/server.h"
 
@@ -100,14 +101,14 @@ HRESULT unregisterClass(const ServerClass& c) {
 }  // namespace zrk
 
 // The C++ runtime linked into this file keeps state that it never gives back itself: the
-// emergency area for exceptions, taken from the C runtime's heap at load, and, once a thread has
-// used thread-local state (the request in progress, the exception state), the thread library's
-// thread records and a thread-local storage slot of the process, which no unload frees. A file
-// loaded and unloaded for each use would lose memory each time and, after about a thousand
-// loads, the process's last free slot. So the file stays loaded once a class factory has been
-// handed out, for the rest of the process, as in-process servers with runtime state do; a load
-// that hands out none (registration, reading resources) is unloaded and gives the emergency
-// area back.
+// emergency area for exceptions, taken from the C runtime's heap at load, and, once the module has
+// been used (its unwind tables registered, a thread having used thread-local state: the request in
+// progress, the exception state), the thread library's thread records and a thread-local storage
+// slot of the process, which no unload frees. A file loaded and unloaded for each use would lose
+// memory each time and, after about a thousand loads, the process's last free slot. So the file
+// stays loaded once a class factory has been handed out, for the rest of the process, as in-process
+// servers with runtime state do; a load that hands out none (reading resources, or registration,
+// which registers the unwind tables only) is unloaded and gives the emergency area back.
 namespace __gnu_cxx {
 void __freeres() noexcept;
 }
@@ -147,6 +148,7 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, 
     *out = nullptr;
     for (const auto& c : kClasses) {
         if (IsEqualCLSID(clsid, *c.clsid)) {
+            useUnwindTables();
             HRESULT hr = newInstance<ClassFactory>(iid, out, c.create);
             if (SUCCEEDED(hr)) stayLoaded();
             return hr;
@@ -156,6 +158,7 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, 
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
+    useUnwindTables();
     return guarded([] {
         std::wstring path;
         check(modulePath(thisModule(), path));
@@ -168,6 +171,7 @@ extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
 
 // Goes on after a failure, so that as much as can be removed is; answers the first failure.
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
+    useUnwindTables();
     HRESULT result = S_OK;
     const HRESULT ran = guarded([&] {
         for (const auto& c : kClasses) {
