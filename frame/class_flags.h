@@ -1,7 +1,8 @@
 #pragma once
 // A variable's class and handling flags, and the two shared procedures that every variable builder
-// runs before it sets its own flags. Kernel and ComponentModel are accepted in the builders' form and not used. A failed host
-// call throws HostError and ends the procedure (and the builder) at once.
+// runs before it sets its own flags. Both take Kernel and ComponentModel in the builders' form and
+// make no call on them (ClearClassFlags holds a reference to each while it runs). A failed host call
+// throws HostError and ends the procedure (and the builder) at once.
 
 #include <ZRKHartComps.h>
 
