@@ -24,11 +24,19 @@ const wchar_t kDll[] = L"ZRKQWLV90537402.dll";
 // What the process holds: the bytes of the heap blocks in use, over every heap of the process (to
 // the byte: a lost block shows at once, whatever the heap had free), and the committed private
 // memory in whole pages (PagefileUsage: Wine fills in no other figure of it), which also shows what
-// is lost outside the heaps.
+// is lost outside the heaps; and the lowest free thread-local storage slot of the process, which
+// moves up when a slot is taken and never given back (a process has about a thousand).
 struct Memory {
     long long heapBytes = 0;
     long long committedBytes = 0;
+    DWORD freeSlot = 0;
 };
+
+DWORD lowestFreeSlot() {
+    const DWORD slot = TlsAlloc();
+    if (slot != TLS_OUT_OF_INDEXES) TlsFree(slot);
+    return slot;
+}
 
 Memory heldMemory() {
     Memory held;
@@ -44,6 +52,7 @@ Memory heldMemory() {
     PROCESS_MEMORY_COUNTERS counters{};
     held.committedBytes =
         GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.PagefileUsage : -1;
+    held.freeSlot = lowestFreeSlot();
     return held;
 }
 
@@ -55,6 +64,7 @@ constexpr int kWarmUp = 100, kMeasured = 300;
 struct Growth {
     double heapBytes = 0;
     double committedBytes = 0;
+    long long slots = 0;  // over all measured cycles
 };
 
 template <class Session>
@@ -66,13 +76,14 @@ void growthPerCycle(const char* what, Session session, Growth* growth) {
     const Memory last = heldMemory();
     growth->heapBytes = static_cast<double>(last.heapBytes - first.heapBytes) / kMeasured;
     growth->committedBytes = static_cast<double>(last.committedBytes - first.committedBytes) / kMeasured;
+    growth->slots = static_cast<long long>(last.freeSlot) - first.freeSlot;
 }
 
 // Fails if a cycle of `session` adds to the heap blocks in use more than 32 bytes beyond what a
 // cycle of `control`, the same work without the component, adds (what the platform and the test
 // host keep): a loss of 256 bytes a cycle fails it by far. The committed memory, which grows in
 // whole pages or in steps of 64 KB as a heap takes more, may grow by 1 KB a cycle more: a loss
-// outside the heaps that reaches that fails too.
+// outside the heaps that reaches that fails too. No cycle may keep a thread-local storage slot.
 template <class Session, class Control>
 void expectFlatMemory(const char* what, Session session, Control control) {
     constexpr double kHeapLimit = 32, kCommittedLimit = 1024;
@@ -80,11 +91,12 @@ void expectFlatMemory(const char* what, Session session, Control control) {
     ASSERT_NO_FATAL_FAILURE(growthPerCycle(what, control, &without));
     ASSERT_NO_FATAL_FAILURE(growthPerCycle(what, session, &with));
     std::printf("%s, cycles %d to %d: heap blocks %+.1f bytes a cycle (%+.1f without the component), "
-                "committed %+.1f (%+.1f)\n",
+                "committed %+.1f (%+.1f), storage slots kept %lld (%lld)\n",
                 what, kWarmUp, kWarmUp + kMeasured, with.heapBytes, without.heapBytes, with.committedBytes,
-                without.committedBytes);
+                without.committedBytes, with.slots, without.slots);
     EXPECT_LE(with.heapBytes - without.heapBytes, kHeapLimit) << what;
     EXPECT_LE(with.committedBytes - without.committedBytes, kCommittedLimit) << what;
+    EXPECT_EQ(with.slots, without.slots) << what << ": thread-local storage slots kept";
 }
 
 using DllFunction = HRESULT(STDAPICALLTYPE*)();
