@@ -85,6 +85,17 @@ add_test(NAME registration
 set_tests_properties(registration PROPERTIES FIXTURES_REQUIRED "registered;host_libraries" TIMEOUT 600
                      RESOURCE_LOCK com_registry)
 
+# A crash or an early end fails its program every run: a program that reads address 0, through the
+# wrapper; tests that crash or end their program, as the suite's programs run; ddprobe under
+# scripts/run's stage, its method body crashing.
+add_executable(crashing_program ${CMAKE_SOURCE_DIR}/tests/crashing_program.cpp)
+add_executable(verdict_cases ${CMAKE_SOURCE_DIR}/tests/verdict_cases.cpp)
+target_link_libraries(verdict_cases PRIVATE test_main)
+add_test(NAME verdicts
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verdict_check.py ${CMAKE_BINARY_DIR} ${ZRK_ARCH}
+                 $<TARGET_FILE:crashing_program> $<TARGET_FILE:verdict_cases> -- ${VERDICT_GTEST})
+set_tests_properties(verdicts PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 600 RESOURCE_LOCK com_registry)
+
 # The scripts' sessions (locks, signals, the registration check), without Wine.
 add_test(NAME script_sessions COMMAND bash ${CMAKE_SOURCE_DIR}/tests/session_test.sh)
 set_tests_properties(script_sessions PROPERTIES TIMEOUT 300)
