@@ -8,6 +8,12 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 add_library(test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
 target_link_libraries(test_main PUBLIC hosttest gmock gtest)
 
+# The Windows programs the tests run go through tests/support/verdict.sh, which judges how they
+# end: with status 0, and a GoogleTest program (VERDICT_GTEST) after its summary; where not, it
+# says so in a line (which also fails a test that judges the output alone).
+set(VERDICT sh ${CMAKE_SOURCE_DIR}/tests/support/verdict.sh)
+set(VERDICT_GTEST ${VERDICT} --gtest ${WINE_RUN})
+
 # The component is registered in the build's Wine prefix before the tests and removed after them.
 add_test(NAME register_component
          COMMAND ${WINE_RUN} regsvr32 /s ${BIN_DIR}/ZRKQWLV90537402.dll)
@@ -21,8 +27,8 @@ set_tests_properties(unregister_component PROPERTIES FIXTURES_CLEANUP registered
 # call needs them. Each prints the maker's name.
 add_test(NAME register_host_libraries COMMAND ${WINE_RUN} $<TARGET_FILE:hostlibs>)
 set_tests_properties(register_host_libraries PROPERTIES FIXTURES_SETUP host_libraries RESOURCE_LOCK com_registry)
-add_test(NAME example_host COMMAND ${WINE_RUN} $<TARGET_FILE:host_example>)
-add_test(NAME example_script_host COMMAND ${WINE_RUN} cscript //nologo read_manufacturer.vbs
+add_test(NAME example_host COMMAND ${VERDICT} ${WINE_RUN} $<TARGET_FILE:host_example>)
+add_test(NAME example_script_host COMMAND ${VERDICT} ${WINE_RUN} cscript //nologo read_manufacturer.vbs
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/examples)
 set_tests_properties(example_host PROPERTIES FIXTURES_REQUIRED registered RESOURCE_LOCK com_registry
     PASS_REGULAR_EXPRESSION "^ManufacturerName: BREVOLANT\r?\nDeviceName: X52 V07\\.01\r?\ncompiler attributes: 0\r?\n$")
@@ -40,7 +46,8 @@ foreach(src ${TEST_SOURCES})
     add_executable(${name} ${src})
     target_link_libraries(${name} PRIVATE test_main zrk_core version)
     add_dependencies(${name} ZRKQWLV90537402)
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${BIN_DIR})
+    add_test(NAME ${name} COMMAND ${VERDICT_GTEST} $<TARGET_FILE:${name}> --gtest_brief=1
+             WORKING_DIRECTORY ${BIN_DIR})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 600 RESOURCE_LOCK com_registry)
 endforeach()
 
@@ -77,6 +84,17 @@ add_test(NAME registration
                  ${BIN_DIR}/ZRKQWLV90537402.dll $<TARGET_FILE:hostlibs>)
 set_tests_properties(registration PROPERTIES FIXTURES_REQUIRED "registered;host_libraries" TIMEOUT 600
                      RESOURCE_LOCK com_registry)
+
+# A crash or an early end fails its program every run: a program that reads address 0, through the
+# wrapper; tests that crash or end their program, as the suite's programs run; ddprobe under
+# scripts/run's stage, its method body crashing.
+add_executable(crashing_program ${CMAKE_SOURCE_DIR}/tests/crashing_program.cpp)
+add_executable(verdict_cases ${CMAKE_SOURCE_DIR}/tests/verdict_cases.cpp)
+target_link_libraries(verdict_cases PRIVATE test_main)
+add_test(NAME verdicts
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/verdict_check.py ${CMAKE_BINARY_DIR} ${ZRK_ARCH}
+                 $<TARGET_FILE:crashing_program> $<TARGET_FILE:verdict_cases> -- ${VERDICT_GTEST})
+set_tests_properties(verdicts PROPERTIES FIXTURES_REQUIRED registered TIMEOUT 600 RESOURCE_LOCK com_registry)
 
 # The scripts' sessions (locks, signals, the registration check), without Wine.
 add_test(NAME script_sessions COMMAND bash ${CMAKE_SOURCE_DIR}/tests/session_test.sh)

@@ -140,6 +140,10 @@ bool Trace::count(HRESULT* hr) {
         if (text_) unnamed_.push_back(seen_.size());
         seen_.push_back(std::move(sample));
     }
+    if (crashIn_ > 0 && --crashIn_ == 0) {
+        static int* volatile nowhere = nullptr;
+        *hr = *nowhere;
+    }
     if (failIn_ > 0 && --failIn_ == 0) {
         *hr = failWith_;
         return true;

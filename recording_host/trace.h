@@ -57,7 +57,7 @@ public:
     const std::vector<std::string>& lines() const { return lines_; }
     // Empties the trace, restarts #K numbering and the call and creation counts, and drops what
     // watchReferences watches or saw, the count of object results and the last one made null. A
-    // pending failAt or nullAt, the sink and the text setting stay.
+    // pending failAt, nullAt or crashAt, the sink and the text setting stay.
     void clear();
     // The lines joined with '\n'.
     std::string text() const;
@@ -65,6 +65,9 @@ public:
     void failAt(int n, HRESULT hr);
     // The n-th object result from now (1-based) answers success with a null object; 0 disables.
     void nullAt(int n) { nullIn_ = n > 0 ? n : 0; }
+    // The n-th host call from now (1-based) reads address 0 instead: the process crashes within
+    // the component's request, for the checks that a crash fails its program; 0 disables.
+    void crashAt(int n) { crashIn_ = n > 0 ? n : 0; }
     // Object results counted since the last clear().
     int objectResults() const { return objects_; }
     // The line (or note) of the last answer made null since the last clear(); empty if none.
@@ -156,6 +159,7 @@ private:
     int creations_ = 0;
     int failIn_ = 0;
     HRESULT failWith_ = S_OK;
+    int crashIn_ = 0;
     int suspend_ = 0;
     int objects_ = 0;
     int nullIn_ = 0;

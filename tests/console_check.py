@@ -14,6 +14,9 @@ import sys
 import tempfile
 import threading
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+import outcome  # noqa: E402
+
 WINE_RUN, DDPROBE = map(os.path.abspath, sys.argv[1:3])
 TIMEOUT = 300  # seconds; a call that takes longer hangs
 
@@ -160,16 +163,9 @@ def check_call(name, args, stdin, files, env, status, out_patterns, err_patterns
         except subprocess.TimeoutExpired:
             failures.append(f"{name}: no end within {TIMEOUT} s")
             return
-    out = done.stdout.decode("utf-8", "replace")
-    err = done.stderr.decode("utf-8", "replace")
-    problems = []
-    if done.returncode != status:
-        problems.append(f"exit status {done.returncode}, not {status}")
-    problems += [f"standard output does not match {p!r}" for p in out_patterns if not re.search(p, out)]
-    problems += [f"standard error does not match {p!r}" for p in err_patterns if not re.search(p, err)]
+    problems = outcome.problems(done, status, out_patterns, err_patterns)
     if problems:
-        failures.append(f"{name} (ddprobe {' '.join(args)}): " + "; ".join(problems) +
-                        f"\n  stdout: {out[:400]!r}\n  stderr: {err[:400]!r}")
+        failures.append(f"{name} (ddprobe {' '.join(args)}): {problems}")
 
 
 def main():

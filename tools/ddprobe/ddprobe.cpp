@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "recording_host/crash_report.h"
 #include "recording_host/host.h"
 #include "tools/ddprobe/close_match.h"
 #include "tools/ddprobe/registration_check.h"
@@ -339,6 +340,9 @@ int run(const std::wstring& method, Script script, bool inAbortArg, int maxCalls
     Bstr name(method);
     VARIANT_BOOL inAbort = inAbortArg ? VARIANT_TRUE : VARIANT_FALSE;
     printTrace();
+    // The check that a crash in a body fails ddprobe (tests/verdict_check.py) sets
+    // ZRK_PROBE_CRASH_AT=N: the body's N-th host call crashes in the host.
+    if (const char* n = std::getenv("ZRK_PROBE_CRASH_AT")) trace().crashAt(std::atoi(n));
     HRESULT hr = host.dataModel->ExecuteMethodBody(host.kernel.get(), host.model.get(), name.ref(), obj.inout(),
                                                    &inAbort);
     return answered(finish(host, hr), unregistered);
@@ -572,7 +576,9 @@ void printHelp() {
         "component's answer is printed all the same, and a line on standard error names a close match if there is "
         "one); 4 the component's classes are not registered, or registered to another file than the " ZRK_COMPONENT_FILE
         " beside ddprobe (a line on standard error says which; nothing runs, and scripts/run registers the component "
-        "and runs ddprobe again once).");
+        "and runs ddprobe again once); 5 ddprobe crashed, in the component or in itself (standard output is "
+        "flushed, and one line on standard error says so: 'ddprobe: crashed: exception 0xC0000005 (access "
+        "violation) at MODULE+0xOFFSET', the exception's code and where it happened).");
     help += '\n';
     help += helpParagraph(
         "Lines of the trace: 'new CLASS -> #K' for an object the component creates, and "
@@ -671,6 +677,7 @@ int execute(const Call& call, Script script) {
 }  // namespace
 
 int main() {
+    endOnCrash([] { return std::string("ddprobe: crashed"); }, 5);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     Call call;
