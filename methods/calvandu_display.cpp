@@ -35,7 +35,7 @@ ZRK_LOCALS_END(kLocals);
 
 }  // namespace METHOD_sensor_1_calvandu_disp
 
-constexpr const wchar_t* kArray = L"sensor_variables";
+constexpr ArrayName kArray = L"sensor_variables";
 constexpr const wchar_t* kFile = kDeviceMethodsFile;
 constexpr MemberRef kCoeff0{kArray, 0, L"SPECIAL_SENSOR_COEFF_0", kFile, 4629, 41, 49};
 constexpr MemberRef kCoeff1{kArray, 0, L"SPECIAL_SENSOR_COEFF_1", kFile, 4629, 105, 113};

@@ -12,13 +12,13 @@ namespace {
 
 constexpr long kMoreReads = 4;  // reads after the first one while the device stays busy
 
-constexpr const wchar_t* kStatusVariables[] = {
+constexpr VariableName kStatusVariables[] = {
     L"xmtr_specific_status_0", L"xmtr_specific_status_1", L"xmtr_specific_status_2",
     L"xmtr_specific_status_3", L"xmtr_specific_status_4",
 };
 
 struct DeviceTest {
-    const wchar_t* abortMethod;
+    MethodName abortMethod;
     long command;
     long seconds;
     const wchar_t* progress;

@@ -47,7 +47,7 @@ constexpr const wchar_t* kCoefficients =
 constexpr const wchar_t* kRevertingToFactory = L"Reverting to Factory Trim Mode...";
 
 // References to members of sensor 1's collection, at their places in the method.
-constexpr const wchar_t* kArray = L"sensor_variables";
+constexpr ArrayName kArray = L"sensor_variables";
 constexpr const wchar_t* kFile = kDeviceMethodsFile;
 constexpr MemberRef ref(const wchar_t* member, int line, int elementColumn, int memberColumn) {
     return MemberRef{kArray, 0, member, kFile, line, elementColumn, memberColumn};

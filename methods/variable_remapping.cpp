@@ -37,7 +37,7 @@ ZRK_LOCALS_END(kLocals);
 // One dynamic variable as the user is offered it.
 struct Offer {
     const wchar_t* prompt;
-    const wchar_t* variable;
+    VariableName variable;
     const wchar_t* optionsWithoutSensor;  // while sensor 1 is "Not used"
     const wchar_t* options;
 };
@@ -113,8 +113,8 @@ void MethodBody_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* Co
         }
         f.remove_abort_method(L"AM_re_read_mapping");
         f.send_command(cmd::kReadTransmitterVariableAssignments);
-        static constexpr const wchar_t* kCodes[] = {L"primary_variable_code", L"secondary_variable_code",
-                                                    L"tertiary_variable_code", L"fourth_variable_code"};
+        static constexpr VariableName kCodes[] = {L"primary_variable_code", L"secondary_variable_code",
+                                                  L"tertiary_variable_code", L"fourth_variable_code"};
         for (long i = 0; i < 4; ++i) {
             const short id = f.VARID(kCodes[i]);
             f.Array(v_id)[i] = id;
