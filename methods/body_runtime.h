@@ -2,23 +2,26 @@
 // The method-body frame: what every method body shares, so that a body states only its own
 // statements.
 //
-// A body is a table of its locals (methods/body_locals.h) and a function of its statements:
+// A body is a table of its locals (methods/body_locals.h) and a function of its statements, both in
+// the body's own namespace:
 //
 //   namespace return_to_normal {
 //   ZRK_LOCALS_BEGIN;
 //   ZRK_LOCAL(disp_string1, Text, 60);
 //   ZRK_LOCAL(slen1, Long);
 //   ZRK_LOCALS_END(kLocals);
+//
+//   void statements(MethodFrame& f) {
+//       f.Long(slen1) = 60;
+//       f.SetLocalText(disp_string1, kNotice);
+//       f.acknowledge(textOf(disp_string1), IDS_NONE);
+//   }
 //   }  // namespace return_to_normal
 //
 //   void MethodBody_return_to_normal(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
 //                                    IDDItem** Obj, VARIANT_BOOL* InAbort) {
-//       using namespace return_to_normal;
-//       RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-//           f.Long(slen1) = 60;
-//           f.SetLocalText(disp_string1, kNotice);
-//           f.acknowledge(textOf(disp_string1), IDS_NONE);
-//       });
+//       RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, return_to_normal::kLocals,
+//               return_to_normal::statements);
 //   }
 //
 // RunBody makes the frame (the entry), runs the statements and ends the body in one of three ways:
@@ -63,12 +66,15 @@
 //   f.dassign(var, value);
 //
 // Writing a body:
-//   - Locals: one ZRK_LOCAL line per description local, in declaration order, in a namespace of
-//     the body's own, named after the method, that also holds the steps that use them; the body's
-//     entry opens it with `using namespace`. Each local is used through its handle, by the accessor
-//     of its kind (f.Long(slen1), f.Single(tmp_av), f.Array(var_ids)[0], f.Text(status)): another
-//     kind, a name the body does not declare and a name declared twice do not compile. An array
-//     index out of range ends the body with DISP_E_BADINDEX.
+//   - Locals and statements: one ZRK_LOCAL line per description local, in declaration order, in a
+//     namespace of the body's own, named after the method, that also holds the steps that use them
+//     and the body's statements, `void statements(MethodFrame& f)`, which the entry hands to RunBody
+//     with the table (a family's routine that takes its member's values, as self_test's, runs
+//     RunBody with a lambda from inside that namespace). Each local is used through its handle, by
+//     the accessor of its kind (f.Long(slen1), f.Single(tmp_av), f.Array(var_ids)[0],
+//     f.Text(status)): another kind, a name the body does not declare and a name declared twice do
+//     not compile (methods/body_locals.h shows the messages). An array index out of range ends the
+//     body with DISP_E_BADINDEX.
 //   - Text arguments: textOf(local) for "text of disp_string1", or a literal L"..." passed as it is.
 //     Multi-language texts go into a text local with f.SetLocalText(local, L"en|fr|...|de|...").
 //   - Ids: IDS_NONE or IDS_ARRAY(long-array local).
@@ -301,6 +307,10 @@ void RunBody(const BodyArgs& args, std::span<const LocalDecl> locals, Statements
     RunBodyStatements(
         args, locals, [](void* closure, MethodFrame& f) { (*static_cast<std::remove_reference_t<Statements>*>(closure))(f); },
         const_cast<void*>(static_cast<const void*>(&statements)));
+}
+// The same for the statements of a body's namespace.
+inline void RunBody(const BodyArgs& args, std::span<const LocalDecl> locals, void (&statements)(MethodFrame&)) {
+    RunBody(args, locals, [&statements](MethodFrame& f) { statements(f); });
 }
 
 // ---- checked arithmetic and conversions ----

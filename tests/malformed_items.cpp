@@ -205,7 +205,8 @@ void soundBodyNames(MethodFrame& f) {
 }  // namespace
 
 // ---- method-body locals: one used as another kind, a name the body does not declare, a name
-// declared twice (the fault names the local, or the two kinds) ----
+// declared twice (the fault names the local, or the two kinds; a misspelt local, where the
+// statements stand in the namespace of their locals as a body's do, its close match too) ----
 namespace malformed_locals {
 
 using namespace zrk;
@@ -227,6 +228,7 @@ void statements(MethodFrame& f) {
     f.acknowledge(L"", IDS_ARRAY(status));  // fault: wrong_kind:Text_as_LongArray
     f.acknowledge(textOf(ids), IDS_NONE);  // fault: wrong_kind:LongArray_as_Text
     f.Long(cuont) = 1;  // fault: misspelt_local:cuont
+    f.send(3, stauts);  // fault: misspelt_local:stauts:status
 }
 
 // The same locals used soundly, which compiles.
