@@ -54,7 +54,7 @@ constexpr RangePoint kPoints[] = {
     {kApply20, kConfirm20, cmd::kSetPvUpperRangeValue},
 };
 
-// The body's locals and the steps that use them.
+// The body's locals, the steps that use them and its statements.
 namespace applied_rerange {
 
 ZRK_LOCALS_BEGIN;
@@ -83,6 +83,33 @@ void setPoint(MethodFrame& f, const RangePoint& point) {
     f.send_command(cmd::kReadPvOutputInfo);
 }
 
+void statements(MethodFrame& f) {
+    f.Long(slen1) = 60;
+    f.Long(slen2) = 60;
+    f._set_all_resp_code(ACTION_IGNORE);
+    f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+    f._set_no_device(ACTION_IGNORE);
+    f._set_device_status(MASK_ALL, ACTION_IGNORE);
+    f.SetLocalText(disp_string1, kRemoveLoopWarning);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+    f.add_abort_method(L"return_to_normal");
+    f.Array(varid)[0] = f.VARID(kValueAt);
+    f.Array(varid)[1] = f.VARID(kUnitsAt);
+    for (;;) {
+        f.SetLocalText(disp_string1, kPoint);
+        f.SetLocalText(disp_string2, kPointOptions);
+        long choice = f.select_from_list(textOf(disp_string1), IDS_NONE, textOf(disp_string2));
+        if (choice == 0 || choice == 1) {
+            setPoint(f, kPoints[choice]);
+            continue;
+        }
+        // "Exit": the abort check after process_abort normally ends the run here. Run as an
+        // abort method, that check ignores the flag; the run then ends here on its own.
+        f.process_abort();
+        if (f.inAbort()) return;
+    }
+}
+
 }  // namespace applied_rerange
 }  // namespace
 
@@ -103,33 +130,7 @@ void MethodAttrs_applied_rerange(IDDKernel*, IComponentModel*, IMethodAttrs** Ob
 
 void MethodBody_applied_rerange(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                 VARIANT_BOOL* InAbort) {
-    using namespace applied_rerange;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        f.Long(slen1) = 60;
-        f.Long(slen2) = 60;
-        f._set_all_resp_code(ACTION_IGNORE);
-        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
-        f._set_no_device(ACTION_IGNORE);
-        f._set_device_status(MASK_ALL, ACTION_IGNORE);
-        f.SetLocalText(disp_string1, kRemoveLoopWarning);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-        f.add_abort_method(L"return_to_normal");
-        f.Array(varid)[0] = f.VARID(kValueAt);
-        f.Array(varid)[1] = f.VARID(kUnitsAt);
-        for (;;) {
-            f.SetLocalText(disp_string1, kPoint);
-            f.SetLocalText(disp_string2, kPointOptions);
-            long choice = f.select_from_list(textOf(disp_string1), IDS_NONE, textOf(disp_string2));
-            if (choice == 0 || choice == 1) {
-                setPoint(f, kPoints[choice]);
-                continue;
-            }
-            // "Exit": the abort check after process_abort normally ends the run here. Run as an
-            // abort method, that check ignores the flag; the run then ends here on its own.
-            f.process_abort();
-            if (f.inAbort()) return;
-        }
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, applied_rerange::kLocals, applied_rerange::statements);
 }
 
 }  // namespace zrk

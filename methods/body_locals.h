@@ -2,7 +2,7 @@
 // The locals of a method body: each declared once, in the description's declaration order, by a line
 // that gives both the local's row in the body's table and the handle its statements use.
 //
-//   namespace dac_trim {           // the body's own scope: its locals and the steps that use them
+//   namespace dac_trim {           // the body's own scope: its locals, steps and statements
 //   ZRK_LOCALS_BEGIN;
 //   ZRK_LOCAL(retry, Long);        // handle `retry` (a LongLocal), row {L"retry", Long}
 //   ZRK_LOCAL(status, Text, 3);    // handle `status` (a TextLocal), row {L"status", Text, 3}
@@ -19,7 +19,10 @@
 //   - a local used as another kind: "cannot convert 'Local<LocalKind::Single>' to
 //     'Local<LocalKind::Long>'" at the use;
 //   - a name the body does not declare (misspelt, or another body's local): "'retyr' was not
-//     declared in this scope; did you mean 'retry'?" at the use;
+//     declared in this scope; did you mean 'retry'?" at the use. The close match comes from the
+//     scopes that enclose the use, so a body writes its statements and steps inside its own
+//     namespace (methods/body_runtime.h); through a `using namespace` the compiler finds the
+//     handles but offers no close match, only "'retyr' was not declared in this scope";
 //   - a name declared twice: "redefinition of '... retry'" (or "conflicting declaration" when the
 //     kinds differ) at the row that declares it again.
 //

@@ -39,7 +39,7 @@ std::wstring referenceMessage(const MemberRef& ref, ReferenceFault fault) {
 Bstr ResolveMemberName(IDDKernel* Kernel, IComponentModel* ComponentModel, const MemberRef& site, long* localIndex) {
     auto unresolved = [] { return Bstr(NOTHING); };
 
-    ComPtr<IItemRef> arrayRef = NewItemRef(site.array, KIND_ARRAY);
+    ComPtr<IItemRef> arrayRef = NewItemRef(site.array.get(), KIND_ARRAY);
 
     ComPtr<IArrayAttrs> array;
     {

@@ -15,6 +15,7 @@
 
 #include <string_view>
 
+#include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "items/builder_references.h"
 #include "methods/body_locals.h"
@@ -30,7 +31,7 @@ inline constexpr const wchar_t* kDeviceMethodsFile = kDeviceDescription;
 
 // One reference site: a constant of the description.
 struct MemberRef {
-    const wchar_t* array;   // item name of the item array
+    ArrayName array;        // the item array, an array of the catalogue (checked while compiling)
     short index;            // a constant index (VT_I2), unless indexLocal names a local
     const wchar_t* member;  // collection-member name
     const wchar_t* file;    // source location of the site

@@ -287,8 +287,8 @@ long MethodFrame::acknowledge(const TextArg& prompt, Ids ids) {
     return result;
 }
 
-VARIANT_BOOL MethodFrame::add_abort_method(std::wstring_view method) {
-    Bstr name(method);
+VARIANT_BOOL MethodFrame::add_abort_method(MethodName method) {
+    Bstr name(method.get());
     VARIANT_BOOL result = VARIANT_FALSE;
     check(context_->add_abort_method(name.get(), &result));
     return result;
@@ -398,8 +398,8 @@ void MethodFrame::process_abort() {
     AbortCheck();
 }
 
-VARIANT_BOOL MethodFrame::remove_abort_method(std::wstring_view method) {
-    Bstr name(method);
+VARIANT_BOOL MethodFrame::remove_abort_method(MethodName method) {
+    Bstr name(method.get());
     VARIANT_BOOL result = VARIANT_FALSE;
     check(context_->remove_abort_method(name.get(), &result));
     return result;

@@ -2,23 +2,26 @@
 // The method-body frame: what every method body shares, so that a body states only its own
 // statements.
 //
-// A body is a table of its locals (methods/body_locals.h) and a function of its statements:
+// A body is a table of its locals (methods/body_locals.h) and a function of its statements, both in
+// the body's own namespace:
 //
 //   namespace return_to_normal {
 //   ZRK_LOCALS_BEGIN;
 //   ZRK_LOCAL(disp_string1, Text, 60);
 //   ZRK_LOCAL(slen1, Long);
 //   ZRK_LOCALS_END(kLocals);
+//
+//   void statements(MethodFrame& f) {
+//       f.Long(slen1) = 60;
+//       f.SetLocalText(disp_string1, kNotice);
+//       f.acknowledge(textOf(disp_string1), IDS_NONE);
+//   }
 //   }  // namespace return_to_normal
 //
 //   void MethodBody_return_to_normal(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
 //                                    IDDItem** Obj, VARIANT_BOOL* InAbort) {
-//       using namespace return_to_normal;
-//       RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-//           f.Long(slen1) = 60;
-//           f.SetLocalText(disp_string1, kNotice);
-//           f.acknowledge(textOf(disp_string1), IDS_NONE);
-//       });
+//       RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, return_to_normal::kLocals,
+//               return_to_normal::statements);
 //   }
 //
 // RunBody makes the frame (the entry), runs the statements and ends the body in one of three ways:
@@ -63,15 +66,26 @@
 //   f.dassign(var, value);
 //
 // Writing a body:
-//   - Locals: one ZRK_LOCAL line per description local, in declaration order, in a namespace of
-//     the body's own, named after the method, that also holds the steps that use them; the body's
-//     entry opens it with `using namespace`. Each local is used through its handle, by the accessor
-//     of its kind (f.Long(slen1), f.Single(tmp_av), f.Array(var_ids)[0], f.Text(status)): another
-//     kind, a name the body does not declare and a name declared twice do not compile. An array
-//     index out of range ends the body with DISP_E_BADINDEX.
+//   - Locals and statements: one ZRK_LOCAL line per description local, in declaration order, in a
+//     namespace of the body's own, named after the method, that also holds the steps that use them
+//     and the body's statements, `void statements(MethodFrame& f)`, which the entry hands to RunBody
+//     with the table (a family's routine that takes its member's values, as self_test's, runs
+//     RunBody with a lambda from inside that namespace). Each local is used through its handle, by
+//     the accessor of its kind (f.Long(slen1), f.Single(tmp_av), f.Array(var_ids)[0],
+//     f.Text(status)): another kind, a name the body does not declare and a name declared twice do
+//     not compile (methods/body_locals.h shows the messages). An array index out of range ends the
+//     body with DISP_E_BADINDEX.
 //   - Text arguments: textOf(local) for "text of disp_string1", or a literal L"..." passed as it is.
 //     Multi-language texts go into a text local with f.SetLocalText(local, L"en|fr|...|de|...").
 //   - Ids: IDS_NONE or IDS_ARRAY(long-array local).
+//   - Item names: every variable and abort method a body names is an item of the catalogue, and
+//     the build checks it as it checks a menu's entries (frame/catalogue_check.h). A literal is
+//     checked where the statement writes it (f.iassign(L"calibrator_mode", 1),
+//     f.add_abort_method(L"return_to_normal")); a name that a table holds is written as a
+//     VariableName or MethodName and checked in the table; a member reference's array is an
+//     ArrayName. A name that is no item of that kind in the catalogue does not compile; the error
+//     names the fault as for a menu's entry (no_variable_of_this_name, no_method_of_this_name,
+//     no_array_of_this_name) at the statement or the table's row.
 //   - Variables: a literal name, a MemberRef site (resolved afresh by the builtin), or a Bstr that
 //     f.resolve(site) returned.
 //   - Values: a builtin's value is returned once its abort check has passed; store it with the
@@ -95,6 +109,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "frame/host_constants.h"
 #include "methods/body_locals.h"
@@ -138,12 +153,13 @@ constexpr Ids IDS_ARRAY(LongArrayLocal local) {
     return Ids{local};
 }
 
-// The variable-name argument of a builtin: a variable named directly (a literal), a name already
+// The variable-name argument of a builtin: a variable of the catalogue named directly (a literal,
+// checked while compiling as a VariableName is, or a VariableName of a table), a name already
 // resolved (a Bstr), or a member reference that the builtin resolves as its first step.
 class VarName {
 public:
-    VarName(const wchar_t* name) : literal_(name) {}
-    VarName(std::wstring_view name) : literal_(name) {}
+    consteval VarName(const wchar_t* name) : literal_(name) { CheckReference(name, KIND_VARIABLE); }
+    constexpr VarName(VariableName name) : literal_(name.get()) {}
     VarName(const Bstr& name) : resolved_(&name) {}
     VarName(const MemberRef& ref) : ref_(&ref) {}
     const MemberRef* reference() const { return ref_; }
@@ -229,7 +245,7 @@ public:
     void _set_no_device(long action);
     void abort();  // flag: an Integer 0 by reference
     long acknowledge(const TextArg& prompt, Ids ids);
-    VARIANT_BOOL add_abort_method(std::wstring_view method);
+    VARIANT_BOOL add_abort_method(MethodName method);
     VARIANT_BOOL dassign(const VarName& var, float value);
     void delay(long seconds, const TextArg& prompt, Ids ids);
     void display_response_status(long command, short code);
@@ -245,7 +261,7 @@ public:
     VARIANT_BOOL iassign(const VarName& var, long value);
     short ivar_value(const VarName& var);
     void process_abort();
-    VARIANT_BOOL remove_abort_method(std::wstring_view method);
+    VARIANT_BOOL remove_abort_method(MethodName method);
     long select_from_list(const TextArg& prompt, Ids ids, const TextArg& options);
     long send(long command, TextLocal statusLocal);
     long send_command(long command);
@@ -291,6 +307,10 @@ void RunBody(const BodyArgs& args, std::span<const LocalDecl> locals, Statements
     RunBodyStatements(
         args, locals, [](void* closure, MethodFrame& f) { (*static_cast<std::remove_reference_t<Statements>*>(closure))(f); },
         const_cast<void*>(static_cast<const void*>(&statements)));
+}
+// The same for the statements of a body's namespace.
+inline void RunBody(const BodyArgs& args, std::span<const LocalDecl> locals, void (&statements)(MethodFrame&)) {
+    RunBody(args, locals, [&statements](MethodFrame& f) { statements(f); });
 }
 
 // ---- checked arithmetic and conversions ----

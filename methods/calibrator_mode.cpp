@@ -17,12 +17,22 @@ void IgnoreEverything(MethodFrame& f) {
     f._set_no_device(ACTION_IGNORE);
 }
 
-// The locals of AM_turn_off_calibrator_mode.
+// The locals and the statements of AM_turn_off_calibrator_mode.
 namespace AM_turn_off_calibrator_mode {
 
 ZRK_LOCALS_BEGIN;
 ZRK_LOCAL(cal_mode_choice, Long);
 ZRK_LOCALS_END(kLocals);
+
+void statements(MethodFrame& f) {
+    IgnoreEverything(f);
+    f.Long(cal_mode_choice) = f.select_from_list(
+        L"Exiting Sensor Trim:  Should Active Calibrator be Disabled?", IDS_NONE, L"Disable Calibrator;Leave It On");
+    if (f.Long(cal_mode_choice) != 0) return;
+    f.iassign(L"calibrator_mode", 1);  // "Off (Normal)"
+    f.send_command(cmd::kWriteCalibratorMode);
+    f.send_command(cmd::kReadCalibratorMode);
+}
 
 }  // namespace AM_turn_off_calibrator_mode
 
@@ -53,16 +63,8 @@ void MethodAttrs_AM_turn_off_calibrator_mode(IDDKernel*, IComponentModel*, IMeth
 
 void MethodBody_AM_turn_off_calibrator_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                             IDDItem** Obj, VARIANT_BOOL* InAbort) {
-    using namespace AM_turn_off_calibrator_mode;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        IgnoreEverything(f);
-        f.Long(cal_mode_choice) = f.select_from_list(
-            L"Exiting Sensor Trim:  Should Active Calibrator be Disabled?", IDS_NONE, L"Disable Calibrator;Leave It On");
-        if (f.Long(cal_mode_choice) != 0) return;
-        f.iassign(L"calibrator_mode", 1);  // "Off (Normal)"
-        f.send_command(cmd::kWriteCalibratorMode);
-        f.send_command(cmd::kReadCalibratorMode);
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, AM_turn_off_calibrator_mode::kLocals,
+            AM_turn_off_calibrator_mode::statements);
 }
 
 }  // namespace zrk

@@ -19,7 +19,18 @@ constexpr const wchar_t* kInactive =
     L"CalVanDu:  Inactive\r\n\r\n R0   =%[8.3f]{R0}\r\n Alpha=%[12.6e]{alpha}\r\n Delta=%[9.6f]{delta}\r\n"
     L" Beta =%[9.6f]{beta}";
 
-// The body's locals.
+constexpr ArrayName kArray = L"sensor_variables";
+constexpr const wchar_t* kFile = kDeviceMethodsFile;
+constexpr MemberRef kCoeff0{kArray, 0, L"SPECIAL_SENSOR_COEFF_0", kFile, 4629, 41, 49};
+constexpr MemberRef kCoeff1{kArray, 0, L"SPECIAL_SENSOR_COEFF_1", kFile, 4629, 105, 113};
+constexpr MemberRef kCoeff2{kArray, 0, L"SPECIAL_SENSOR_COEFF_2", kFile, 4629, 169, 177};
+constexpr MemberRef kCoeff3{kArray, 0, L"SPECIAL_SENSOR_COEFF_3", kFile, 4629, 233, 241};
+constexpr MemberRef kAlpha{kArray, 0, L"CVD_ALPHA", kFile, 4629, 378, 386};
+constexpr MemberRef kDelta{kArray, 0, L"CVD_DELTA", kFile, 4629, 429, 437};
+constexpr MemberRef kBeta{kArray, 0, L"CVD_BETA", kFile, 4629, 480, 488};
+constexpr MemberRef kType{kArray, 0, L"SENSOR_TYPE", kFile, 4630, 37, 43};
+
+// The body's locals and its statements.
 namespace METHOD_sensor_1_calvandu_disp {
 
 ZRK_LOCALS_BEGIN;
@@ -33,18 +44,23 @@ ZRK_LOCAL(C, Single);
 ZRK_LOCAL(v_ids, LongArray, 4);
 ZRK_LOCALS_END(kLocals);
 
-}  // namespace METHOD_sensor_1_calvandu_disp
+void statements(MethodFrame& f) {
+    f.Single(R0) = toSingle(f.fvar_value(kCoeff0));
+    f.Single(A) = toSingle(f.fvar_value(kCoeff1));
+    f.Single(B) = toSingle(f.fvar_value(kCoeff2));
+    f.Single(C) = toSingle(f.fvar_value(kCoeff3));
+    CvdAlphaDeltaBetaFromABC(f.Single(A), f.Single(B), f.Single(C), f.Single(alpha), f.Single(delta),
+                             f.Single(beta));
+    f.fassign(kAlpha, f.Single(alpha));
+    f.fassign(kDelta, f.Single(delta));
+    f.fassign(kBeta, f.Single(beta));
+    const Bstr type = f.resolve(kType);
+    f.ivar_value(type);
+    const bool active = f.ivar_value(type) == kCalVanDusen;
+    f.acknowledge(active ? kActive : kInactive, IDS_ARRAY(v_ids));
+}
 
-constexpr const wchar_t* kArray = L"sensor_variables";
-constexpr const wchar_t* kFile = kDeviceMethodsFile;
-constexpr MemberRef kCoeff0{kArray, 0, L"SPECIAL_SENSOR_COEFF_0", kFile, 4629, 41, 49};
-constexpr MemberRef kCoeff1{kArray, 0, L"SPECIAL_SENSOR_COEFF_1", kFile, 4629, 105, 113};
-constexpr MemberRef kCoeff2{kArray, 0, L"SPECIAL_SENSOR_COEFF_2", kFile, 4629, 169, 177};
-constexpr MemberRef kCoeff3{kArray, 0, L"SPECIAL_SENSOR_COEFF_3", kFile, 4629, 233, 241};
-constexpr MemberRef kAlpha{kArray, 0, L"CVD_ALPHA", kFile, 4629, 378, 386};
-constexpr MemberRef kDelta{kArray, 0, L"CVD_DELTA", kFile, 4629, 429, 437};
-constexpr MemberRef kBeta{kArray, 0, L"CVD_BETA", kFile, 4629, 480, 488};
-constexpr MemberRef kType{kArray, 0, L"SENSOR_TYPE", kFile, 4630, 37, 43};
+}  // namespace METHOD_sensor_1_calvandu_disp
 
 }  // namespace
 
@@ -59,22 +75,8 @@ void MethodAttrs_METHOD_sensor_1_calvandu_disp(IDDKernel* Kernel, IComponentMode
 
 void MethodBody_METHOD_sensor_1_calvandu_disp(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                               IDDItem** Obj, VARIANT_BOOL* InAbort) {
-    using namespace METHOD_sensor_1_calvandu_disp;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        f.Single(R0) = toSingle(f.fvar_value(kCoeff0));
-        f.Single(A) = toSingle(f.fvar_value(kCoeff1));
-        f.Single(B) = toSingle(f.fvar_value(kCoeff2));
-        f.Single(C) = toSingle(f.fvar_value(kCoeff3));
-        CvdAlphaDeltaBetaFromABC(f.Single(A), f.Single(B), f.Single(C), f.Single(alpha), f.Single(delta),
-                                 f.Single(beta));
-        f.fassign(kAlpha, f.Single(alpha));
-        f.fassign(kDelta, f.Single(delta));
-        f.fassign(kBeta, f.Single(beta));
-        const Bstr type = f.resolve(kType);
-        f.ivar_value(type);
-        const bool active = f.ivar_value(type) == kCalVanDusen;
-        f.acknowledge(active ? kActive : kInactive, IDS_ARRAY(v_ids));
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, METHOD_sensor_1_calvandu_disp::kLocals,
+            METHOD_sensor_1_calvandu_disp::statements);
 }
 
 }  // namespace zrk

@@ -31,7 +31,7 @@ constexpr TrimPoint kPoint20{kSetting20mA, 20.0f, cmd::kTrimPvCurrentDacGain, fa
                              analogOutputAt(203, 95, 101), analogOutputAt(205, 71, 77)};
 constexpr MemberRef kIdAt = analogOutputAt(165, 69, 75);
 
-// The body's locals and the steps that use them.
+// The body's locals, the steps that use them and its statements.
 namespace dac_trim {
 
 ZRK_LOCALS_BEGIN;
@@ -84,6 +84,23 @@ void trim(MethodFrame& f, const TrimPoint& point) {
     } while (f.Long(retry) != 0);
 }
 
+void statements(MethodFrame& f) {
+    f.Long(slen1) = 60;
+    f.Long(slen2) = 60;
+    f.SetLocalText(disp_string1, kRemoveLoopWarning);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+    f.add_abort_method(L"return_to_normal");
+    f.SetLocalText(disp_string1, kConnectReferenceMeter);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+    f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+    f._set_all_resp_code(ACTION_IGNORE);
+    f._set_device_status(MASK_ALL, ACTION_IGNORE);
+    f._set_no_device(ACTION_IGNORE);
+    trim(f, kPoint4);
+    trim(f, kPoint20);
+    f.process_abort();
+}
+
 }  // namespace dac_trim
 }  // namespace
 
@@ -104,23 +121,7 @@ void MethodAttrs_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
 
 void MethodBody_dac_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                          VARIANT_BOOL* InAbort) {
-    using namespace dac_trim;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        f.Long(slen1) = 60;
-        f.Long(slen2) = 60;
-        f.SetLocalText(disp_string1, kRemoveLoopWarning);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-        f.add_abort_method(L"return_to_normal");
-        f.SetLocalText(disp_string1, kConnectReferenceMeter);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
-        f._set_all_resp_code(ACTION_IGNORE);
-        f._set_device_status(MASK_ALL, ACTION_IGNORE);
-        f._set_no_device(ACTION_IGNORE);
-        trim(f, kPoint4);
-        trim(f, kPoint20);
-        f.process_abort();
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, dac_trim::kLocals, dac_trim::statements);
 }
 
 }  // namespace zrk

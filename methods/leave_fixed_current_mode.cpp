@@ -22,7 +22,7 @@ constexpr MemberRef kAnalogOutput = analogOutputAt(435, 63, 69);
 // with E_ABORT, so the host learns that the output was not released.
 constexpr int kMaxPasses = 100;
 
-// The body's locals.
+// The body's locals and its statements.
 namespace leave_fixed_current_mode {
 
 ZRK_LOCALS_BEGIN;
@@ -31,6 +31,26 @@ ZRK_LOCAL(var_id, LongArray, 1);
 ZRK_LOCAL(disp_string1, Text, 60);
 ZRK_LOCAL(slen1, Long);
 ZRK_LOCALS_END(kLocals);
+
+void statements(MethodFrame& f) {
+    auto code = [&] { return f.GetByte(status, STATUS_RESPONSE_CODE); };
+    f.Long(slen1) = 60;
+    f.dassign(kAnalogOutput, 0.0f);
+    f._set_all_resp_code(ACTION_IGNORE);
+    f._set_no_device(ACTION_IGNORE);
+    f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+    f._set_device_status(MASK_ALL, ACTION_IGNORE);
+    for (int pass = 1;; ++pass) {
+        f.SetLocalText(disp_string1, kReturning);
+        f.delay(3, textOf(disp_string1), IDS_NONE);
+        f.send(cmd::kEnterExitFixedPvCurrentMode, status);
+        if (code() != response::kSuccess) f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
+        if (code() == response::kSuccess) break;
+        if (pass == kMaxPasses) throw ComponentFault{E_ABORT};
+    }
+    f.SetLocalText(disp_string1, kLoopMayReturnNote);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+}
 
 }  // namespace leave_fixed_current_mode
 
@@ -56,26 +76,8 @@ void MethodAttrs_leave_fixed_current_mode(IDDKernel*, IComponentModel*, IMethodA
 
 void MethodBody_leave_fixed_current_mode(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                          IDDItem** Obj, VARIANT_BOOL* InAbort) {
-    using namespace leave_fixed_current_mode;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        auto code = [&] { return f.GetByte(status, STATUS_RESPONSE_CODE); };
-        f.Long(slen1) = 60;
-        f.dassign(kAnalogOutput, 0.0f);
-        f._set_all_resp_code(ACTION_IGNORE);
-        f._set_no_device(ACTION_IGNORE);
-        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
-        f._set_device_status(MASK_ALL, ACTION_IGNORE);
-        for (int pass = 1;; ++pass) {
-            f.SetLocalText(disp_string1, kReturning);
-            f.delay(3, textOf(disp_string1), IDS_NONE);
-            f.send(cmd::kEnterExitFixedPvCurrentMode, status);
-            if (code() != response::kSuccess) f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
-            if (code() == response::kSuccess) break;
-            if (pass == kMaxPasses) throw ComponentFault{E_ABORT};
-        }
-        f.SetLocalText(disp_string1, kLoopMayReturnNote);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, leave_fixed_current_mode::kLocals,
+            leave_fixed_current_mode::statements);
 }
 
 }  // namespace zrk

@@ -32,7 +32,7 @@ constexpr MemberRef kFix20At = analogOutputAt(68, 79, 85);
 constexpr MemberRef kOtherAt = analogOutputAt(73, 103, 109);
 constexpr MemberRef kIdAt = analogOutputAt(107, 84, 90);
 
-// The body's locals.
+// The body's locals and its statements.
 namespace loop_test {
 
 ZRK_LOCALS_BEGIN;
@@ -45,6 +45,63 @@ ZRK_LOCAL(disp_string2, Text, 60);
 ZRK_LOCAL(slen1, Long);
 ZRK_LOCAL(slen2, Long);
 ZRK_LOCALS_END(kLocals);
+
+void statements(MethodFrame& f) {
+    auto code = [&] { return f.GetByte(status, STATUS_RESPONSE_CODE); };
+    f.Long(slen1) = 60;
+    f.Long(slen2) = 60;
+    f.SetLocalText(disp_string1, kRemoveLoopWarning);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+    f.add_abort_method(L"return_to_normal");
+    f._set_all_resp_code(ACTION_IGNORE);
+    f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+    f._set_device_status(MASK_ALL, ACTION_IGNORE);
+    f._set_no_device(ACTION_IGNORE);
+    f.Long(use_abort_method) = 0;
+    do {
+        f.SetLocalText(disp_string1, kLevel);
+        f.SetLocalText(disp_string2, kLevelOptions);
+        f.Long(choice) = f.select_from_list(textOf(disp_string1), IDS_NONE, textOf(disp_string2));
+        switch (f.Long(choice)) {
+        case 0:
+            f.dassign(kFix4At, 4.0f);
+            break;
+        case 1:
+            f.dassign(kFix20At, 20.0f);
+            break;
+        case 2:
+            f.SetLocalText(disp_string1, kOutput);
+            f.get_dev_var_value(textOf(disp_string1), IDS_NONE, kOtherAt);
+            break;
+        default:
+            f.process_abort();
+            break;
+        }
+        f.send(cmd::kEnterExitFixedPvCurrentMode, status);
+        if (f.Long(use_abort_method) == 0) {
+            if (code() != response::kSuccess && code() != response::kValueTooHigh &&
+                code() != response::kValueTooLow) {
+                f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
+                AbortAfterError(f, disp_string1);
+            }
+            if (code() == response::kSuccess) {
+                f.remove_abort_method(L"return_to_normal");
+                f.add_abort_method(L"leave_fixed_current_mode");
+                f.Long(use_abort_method) = 1;
+            }
+        }
+        if (code() != response::kSuccess) {
+            f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
+            if (code() != response::kValueTooHigh && code() != response::kValueTooLow)
+                AbortAfterError(f, disp_string1);
+        } else {
+            f.Array(var_id)[0] = f.VARID(kIdAt);
+            f.SetLocalText(disp_string1, kFixed);
+            f.acknowledge(textOf(disp_string1), IDS_ARRAY(var_id));
+        }
+    } while (f.Long(choice) < 3);
+    f.process_abort();
+}
 
 }  // namespace loop_test
 
@@ -65,63 +122,7 @@ void MethodAttrs_loop_test(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
 
 void MethodBody_loop_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                           VARIANT_BOOL* InAbort) {
-    using namespace loop_test;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        auto code = [&] { return f.GetByte(status, STATUS_RESPONSE_CODE); };
-        f.Long(slen1) = 60;
-        f.Long(slen2) = 60;
-        f.SetLocalText(disp_string1, kRemoveLoopWarning);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-        f.add_abort_method(L"return_to_normal");
-        f._set_all_resp_code(ACTION_IGNORE);
-        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
-        f._set_device_status(MASK_ALL, ACTION_IGNORE);
-        f._set_no_device(ACTION_IGNORE);
-        f.Long(use_abort_method) = 0;
-        do {
-            f.SetLocalText(disp_string1, kLevel);
-            f.SetLocalText(disp_string2, kLevelOptions);
-            f.Long(choice) = f.select_from_list(textOf(disp_string1), IDS_NONE, textOf(disp_string2));
-            switch (f.Long(choice)) {
-            case 0:
-                f.dassign(kFix4At, 4.0f);
-                break;
-            case 1:
-                f.dassign(kFix20At, 20.0f);
-                break;
-            case 2:
-                f.SetLocalText(disp_string1, kOutput);
-                f.get_dev_var_value(textOf(disp_string1), IDS_NONE, kOtherAt);
-                break;
-            default:
-                f.process_abort();
-                break;
-            }
-            f.send(cmd::kEnterExitFixedPvCurrentMode, status);
-            if (f.Long(use_abort_method) == 0) {
-                if (code() != response::kSuccess && code() != response::kValueTooHigh &&
-                    code() != response::kValueTooLow) {
-                    f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
-                    AbortAfterError(f, disp_string1);
-                }
-                if (code() == response::kSuccess) {
-                    f.remove_abort_method(L"return_to_normal");
-                    f.add_abort_method(L"leave_fixed_current_mode");
-                    f.Long(use_abort_method) = 1;
-                }
-            }
-            if (code() != response::kSuccess) {
-                f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
-                if (code() != response::kValueTooHigh && code() != response::kValueTooLow)
-                    AbortAfterError(f, disp_string1);
-            } else {
-                f.Array(var_id)[0] = f.VARID(kIdAt);
-                f.SetLocalText(disp_string1, kFixed);
-                f.acknowledge(textOf(disp_string1), IDS_ARRAY(var_id));
-            }
-        } while (f.Long(choice) < 3);
-        f.process_abort();
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, loop_test::kLocals, loop_test::statements);
 }
 
 }  // namespace zrk

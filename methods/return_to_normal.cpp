@@ -8,13 +8,19 @@
 namespace zrk {
 namespace {
 
-// The body's locals.
+// The body's locals and its statements.
 namespace return_to_normal {
 
 ZRK_LOCALS_BEGIN;
 ZRK_LOCAL(disp_string1, Text, 60);
 ZRK_LOCAL(slen1, Long);
 ZRK_LOCALS_END(kLocals);
+
+void statements(MethodFrame& f) {
+    f.Long(slen1) = 60;
+    f.SetLocalText(disp_string1, kLoopMayReturnNote);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+}
 
 }  // namespace return_to_normal
 
@@ -32,12 +38,7 @@ void MethodAttrs_return_to_normal(IDDKernel*, IComponentModel*, IMethodAttrs** O
 
 void MethodBody_return_to_normal(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                  VARIANT_BOOL* InAbort) {
-    using namespace return_to_normal;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        f.Long(slen1) = 60;
-        f.SetLocalText(disp_string1, kLoopMayReturnNote);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, return_to_normal::kLocals, return_to_normal::statements);
 }
 
 }  // namespace zrk

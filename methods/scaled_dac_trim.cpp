@@ -43,7 +43,7 @@ constexpr const wchar_t* kConfirmHigh =
     L"|de|Skalierter Ausg: %{high} gleich Ablesegerät?"
     L"|kt|suke-ru syuturyoku: %{.b.high}.e.ha debaisuno yomitorito onazidesuka?";
 
-// The body's locals and the steps that use them.
+// The body's locals, the steps that use them and its statements.
 namespace scaled_dac_trim {
 
 ZRK_LOCALS_BEGIN;
@@ -126,6 +126,54 @@ void trim(MethodFrame& f, const EndPoint& point) {
     } while (f.Long(retry) != 0);
 }
 
+void statements(MethodFrame& f) {
+    f.Long(slen1) = 60;
+    f.Long(slen2) = 60;
+    f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+    f._set_device_status(MASK_ALL, ACTION_IGNORE);
+    f._set_all_resp_code(ACTION_IGNORE);
+    f._set_no_device(ACTION_IGNORE);
+    f.Single(low) = 4.0f;
+    f.Single(high) = 20.0f;
+    f.SetLocalText(disp_string1, kRemoveLoopWarning);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+    f.add_abort_method(L"return_to_normal");
+
+    // The scale: "Proceed" keeps it, any other choice asks for both values until they differ.
+    for (;;) {
+        f.SetLocalText(disp_string1, kScale);
+        f.SetLocalText(disp_string2, kProceedChange);
+        f.Long(retry) = f.select_from_list(textOf(disp_string1), IDS_NONE, textOf(disp_string2));
+        if (f.Long(retry) == 0) break;
+        do {
+            f.SetLocalText(disp_string1, kLowValue);
+            f.get_local_var_value(textOf(disp_string1), IDS_NONE, low);
+            f.SetLocalText(disp_string1, kHighValue);
+            f.get_local_var_value(textOf(disp_string1), IDS_NONE, high);
+            if (span(f) == 0.0) {
+                f.SetLocalText(disp_string1, kInvalidScale);
+                f.acknowledge(textOf(disp_string1), IDS_NONE);
+            }
+        } while (span(f) == 0.0);
+    }
+
+    f.SetLocalText(disp_string1, kConnectReferenceMeter);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+    f.SetLocalText(disp_string1, kSetting4mA);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+    fix(f, kPoint4);
+    f.remove_abort_method(L"return_to_normal");
+    f.add_abort_method(L"leave_fixed_current_mode");
+    trim(f, kPoint4);
+
+    f.SetLocalText(disp_string1, kSetting20mA);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+    fix(f, kPoint20);
+    trim(f, kPoint20);
+
+    f.process_abort();
+}
+
 }  // namespace scaled_dac_trim
 }  // namespace
 
@@ -146,54 +194,7 @@ void MethodAttrs_scaled_dac_trim(IDDKernel*, IComponentModel*, IMethodAttrs** Ob
 
 void MethodBody_scaled_dac_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                 VARIANT_BOOL* InAbort) {
-    using namespace scaled_dac_trim;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        f.Long(slen1) = 60;
-        f.Long(slen2) = 60;
-        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
-        f._set_device_status(MASK_ALL, ACTION_IGNORE);
-        f._set_all_resp_code(ACTION_IGNORE);
-        f._set_no_device(ACTION_IGNORE);
-        f.Single(low) = 4.0f;
-        f.Single(high) = 20.0f;
-        f.SetLocalText(disp_string1, kRemoveLoopWarning);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-        f.add_abort_method(L"return_to_normal");
-
-        // The scale: "Proceed" keeps it, any other choice asks for both values until they differ.
-        for (;;) {
-            f.SetLocalText(disp_string1, kScale);
-            f.SetLocalText(disp_string2, kProceedChange);
-            f.Long(retry) = f.select_from_list(textOf(disp_string1), IDS_NONE, textOf(disp_string2));
-            if (f.Long(retry) == 0) break;
-            do {
-                f.SetLocalText(disp_string1, kLowValue);
-                f.get_local_var_value(textOf(disp_string1), IDS_NONE, low);
-                f.SetLocalText(disp_string1, kHighValue);
-                f.get_local_var_value(textOf(disp_string1), IDS_NONE, high);
-                if (span(f) == 0.0) {
-                    f.SetLocalText(disp_string1, kInvalidScale);
-                    f.acknowledge(textOf(disp_string1), IDS_NONE);
-                }
-            } while (span(f) == 0.0);
-        }
-
-        f.SetLocalText(disp_string1, kConnectReferenceMeter);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-        f.SetLocalText(disp_string1, kSetting4mA);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-        fix(f, kPoint4);
-        f.remove_abort_method(L"return_to_normal");
-        f.add_abort_method(L"leave_fixed_current_mode");
-        trim(f, kPoint4);
-
-        f.SetLocalText(disp_string1, kSetting20mA);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-        fix(f, kPoint20);
-        trim(f, kPoint20);
-
-        f.process_abort();
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, scaled_dac_trim::kLocals, scaled_dac_trim::statements);
 }
 
 }  // namespace zrk

@@ -12,13 +12,13 @@ namespace {
 
 constexpr long kMoreReads = 4;  // reads after the first one while the device stays busy
 
-constexpr const wchar_t* kStatusVariables[] = {
+constexpr VariableName kStatusVariables[] = {
     L"xmtr_specific_status_0", L"xmtr_specific_status_1", L"xmtr_specific_status_2",
     L"xmtr_specific_status_3", L"xmtr_specific_status_4",
 };
 
 struct DeviceTest {
-    const wchar_t* abortMethod;
+    MethodName abortMethod;
     long command;
     long seconds;
     const wchar_t* progress;
@@ -37,7 +37,7 @@ constexpr DeviceTest kMasterReset{
     true,
 };
 
-// The locals of the routine that both bodies run.
+// The routine that both bodies run, and its locals.
 namespace device_test {
 
 ZRK_LOCALS_BEGIN;
@@ -46,10 +46,7 @@ ZRK_LOCAL(xmtr_status, Text, 25);
 ZRK_LOCAL(number_of_tries, Long);
 ZRK_LOCALS_END(kLocals);
 
-}  // namespace device_test
-
 void RunDeviceTest(const BodyArgs& args, const DeviceTest& v) {
-    using namespace device_test;
     RunBody(args, kLocals, [&v](MethodFrame& f) {
         f.acknowledge(kManualLoopWarning, IDS_NONE);
         f.add_abort_method(v.abortMethod);
@@ -94,6 +91,7 @@ void RunDeviceTest(const BodyArgs& args, const DeviceTest& v) {
     });
 }
 
+}  // namespace device_test
 }  // namespace
 
 void MethodAttrs_self_test(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
@@ -105,7 +103,7 @@ void MethodAttrs_self_test(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
 
 void MethodBody_self_test(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                           VARIANT_BOOL* InAbort) {
-    RunDeviceTest({Kernel, ComponentModel, Name, Obj, InAbort}, kSelfTest);
+    device_test::RunDeviceTest({Kernel, ComponentModel, Name, Obj, InAbort}, kSelfTest);
 }
 
 void MethodAttrs_master_reset(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) {
@@ -119,7 +117,7 @@ void MethodAttrs_master_reset(IDDKernel*, IComponentModel*, IMethodAttrs** Obj) 
 
 void MethodBody_master_reset(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                              VARIANT_BOOL* InAbort) {
-    RunDeviceTest({Kernel, ComponentModel, Name, Obj, InAbort}, kMasterReset);
+    device_test::RunDeviceTest({Kernel, ComponentModel, Name, Obj, InAbort}, kMasterReset);
 }
 
 }  // namespace zrk

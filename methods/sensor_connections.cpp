@@ -47,7 +47,7 @@ constexpr const wchar_t* kCoefficients =
 constexpr const wchar_t* kRevertingToFactory = L"Reverting to Factory Trim Mode...";
 
 // References to members of sensor 1's collection, at their places in the method.
-constexpr const wchar_t* kArray = L"sensor_variables";
+constexpr ArrayName kArray = L"sensor_variables";
 constexpr const wchar_t* kFile = kDeviceMethodsFile;
 constexpr MemberRef ref(const wchar_t* member, int line, int elementColumn, int memberColumn) {
     return MemberRef{kArray, 0, member, kFile, line, elementColumn, memberColumn};
@@ -91,7 +91,7 @@ constexpr MemberRef kCalibCleanUp = ref(L"SENSOR_CALIB", 4546, 31, 37);
 // abort method
 constexpr MemberRef kCalibAbort = ref(L"SENSOR_CALIB", 4282, 33, 38);
 
-// The locals of METHOD_sensor_1_type_conn and the steps that use them.
+// The locals of METHOD_sensor_1_type_conn, the steps that use them and its statements.
 namespace METHOD_sensor_1_type_conn {
 
 ZRK_LOCALS_BEGIN;
@@ -260,6 +260,12 @@ void ConfigurationSend(MethodFrame& f) {
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
 
+void statements(MethodFrame& f) {
+    if (EntryAndSensorType(f)) SensorConnection(f);
+    CoefficientEntry(f);
+    ConfigurationSend(f);
+}
+
 }  // namespace METHOD_sensor_1_type_conn
 }  // namespace
 
@@ -274,12 +280,8 @@ void MethodAttrs_METHOD_sensor_1_type_conn(IDDKernel* Kernel, IComponentModel* C
 
 void MethodBody_METHOD_sensor_1_type_conn(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                           IDDItem** Obj, VARIANT_BOOL* InAbort) {
-    using namespace METHOD_sensor_1_type_conn;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        if (EntryAndSensorType(f)) SensorConnection(f);
-        CoefficientEntry(f);
-        ConfigurationSend(f);
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, METHOD_sensor_1_type_conn::kLocals,
+            METHOD_sensor_1_type_conn::statements);
 }
 
 void MethodAttrs_AM_snsr_1_config(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {

@@ -12,7 +12,7 @@
 namespace zrk {
 namespace {
 
-// The body's locals and the steps that use them.
+// The body's locals, the steps that use them and its statements.
 namespace METHOD_sensor_1_input_trim {
 
 ZRK_LOCALS_BEGIN;
@@ -257,6 +257,13 @@ void CleanUp(MethodFrame& f) {
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
 
+void statements(MethodFrame& f) {
+    CheckPreconditions(f);
+    SetUp(f);
+    TrimPoints(f);
+    CleanUp(f);
+}
+
 }  // namespace METHOD_sensor_1_input_trim
 }  // namespace
 
@@ -269,13 +276,8 @@ void MethodAttrs_METHOD_sensor_1_input_trim(IDDKernel*, IComponentModel*, IMetho
 
 void MethodBody_METHOD_sensor_1_input_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                            IDDItem** Obj, VARIANT_BOOL* InAbort) {
-    using namespace METHOD_sensor_1_input_trim;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        CheckPreconditions(f);
-        SetUp(f);
-        TrimPoints(f);
-        CleanUp(f);
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, METHOD_sensor_1_input_trim::kLocals,
+            METHOD_sensor_1_input_trim::statements);
 }
 
 }  // namespace zrk

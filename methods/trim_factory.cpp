@@ -22,12 +22,44 @@ constexpr long kMaxSends = 100;
 constexpr const wchar_t* kReverted = L"Trim location has reverted to factory trim mode.";
 constexpr const wchar_t* kReverting = L"Trim mode reverting to Factory Trim...";
 
-// The local of each body: the status of command 145.
+constexpr MemberRef kCalibFactory{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4187, 32, 38};
+constexpr MemberRef kCalibAbort{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4230, 31, 36};
+
+// The response code of the last send.
+unsigned char code(MethodFrame& f, TextLocal status) {
+    return f.GetByte(status, STATUS_RESPONSE_CODE);
+}
+
+// Each body's local, the status of command 145, and its statements.
 namespace METHOD_sensor_1_trim_factory {
 
 ZRK_LOCALS_BEGIN;
 ZRK_LOCAL(status, Text, 3);
 ZRK_LOCALS_END(kLocals);
+
+void statements(MethodFrame& f) {
+    f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+    f._set_device_status(MASK_ALL, ACTION_IGNORE);
+    f._set_all_resp_code(ACTION_IGNORE);
+    f.acknowledge(kManualLoopWarning, IDS_NONE);
+    f.add_abort_method(L"auto_loop_msg");
+    f.iassign(L"sensor_number_variable_code", 0);
+    f.iassign(kCalibFactory, 0);
+    long sends = 0;
+    do {
+        f.send(cmd::kWriteCalibrationMode, status);
+        ++sends;
+        if (code(f, status) == response::kSuccess) break;
+        if (code(f, status) != response::kBusy || sends == kMaxSends) {
+            f.display_response_status(cmd::kWriteCalibrationMode, code(f, status));
+            f.process_abort();
+        }
+        if (sends == kMaxSends && code(f, status) != response::kSuccess) throw ComponentFault{E_ABORT};
+    } while (code(f, status) != response::kSuccess);
+    f.delay(3, kReverted, IDS_NONE);
+    f.remove_abort_method(L"auto_loop_msg");
+    f.acknowledge(kReturnLoopWarning, IDS_NONE);
+}
 
 }  // namespace METHOD_sensor_1_trim_factory
 
@@ -37,15 +69,22 @@ ZRK_LOCALS_BEGIN;
 ZRK_LOCAL(status, Text, 3);
 ZRK_LOCALS_END(kLocals);
 
-}  // namespace AM_snsr_1_trim
-
-constexpr MemberRef kCalibFactory{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4187, 32, 38};
-constexpr MemberRef kCalibAbort{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4230, 31, 36};
-
-// The response code of the last send.
-unsigned char code(MethodFrame& f, TextLocal status) {
-    return f.GetByte(status, STATUS_RESPONSE_CODE);
+void statements(MethodFrame& f) {
+    f.iassign(L"sensor_number_variable_code", 0);
+    f.iassign(kCalibAbort, 0);
+    f._set_all_resp_code(ACTION_IGNORE);
+    f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+    long sends = 0;
+    do {
+        f.send(cmd::kWriteCalibrationMode, status);
+        ++sends;
+        f.delay(3, kReverting, IDS_NONE);
+    } while (code(f, status) == response::kBusy && sends < kMaxSends);
+    if (code(f, status) == response::kSuccess) return;
+    f.display_response_status(cmd::kWriteCalibrationMode, code(f, status));
 }
+
+}  // namespace AM_snsr_1_trim
 
 }  // namespace
 
@@ -60,30 +99,8 @@ void MethodAttrs_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel
 
 void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                              IDDItem** Obj, VARIANT_BOOL* InAbort) {
-    using namespace METHOD_sensor_1_trim_factory;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
-        f._set_device_status(MASK_ALL, ACTION_IGNORE);
-        f._set_all_resp_code(ACTION_IGNORE);
-        f.acknowledge(kManualLoopWarning, IDS_NONE);
-        f.add_abort_method(L"auto_loop_msg");
-        f.iassign(L"sensor_number_variable_code", 0);
-        f.iassign(kCalibFactory, 0);
-        long sends = 0;
-        do {
-            f.send(cmd::kWriteCalibrationMode, status);
-            ++sends;
-            if (code(f, status) == response::kSuccess) break;
-            if (code(f, status) != response::kBusy || sends == kMaxSends) {
-                f.display_response_status(cmd::kWriteCalibrationMode, code(f, status));
-                f.process_abort();
-            }
-            if (sends == kMaxSends && code(f, status) != response::kSuccess) throw ComponentFault{E_ABORT};
-        } while (code(f, status) != response::kSuccess);
-        f.delay(3, kReverted, IDS_NONE);
-        f.remove_abort_method(L"auto_loop_msg");
-        f.acknowledge(kReturnLoopWarning, IDS_NONE);
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, METHOD_sensor_1_trim_factory::kLocals,
+            METHOD_sensor_1_trim_factory::statements);
 }
 
 void MethodAttrs_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
@@ -97,21 +114,7 @@ void MethodAttrs_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentMod
 
 void MethodBody_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                VARIANT_BOOL* InAbort) {
-    using namespace AM_snsr_1_trim;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        f.iassign(L"sensor_number_variable_code", 0);
-        f.iassign(kCalibAbort, 0);
-        f._set_all_resp_code(ACTION_IGNORE);
-        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
-        long sends = 0;
-        do {
-            f.send(cmd::kWriteCalibrationMode, status);
-            ++sends;
-            f.delay(3, kReverting, IDS_NONE);
-        } while (code(f, status) == response::kBusy && sends < kMaxSends);
-        if (code(f, status) == response::kSuccess) return;
-        f.display_response_status(cmd::kWriteCalibrationMode, code(f, status));
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, AM_snsr_1_trim::kLocals, AM_snsr_1_trim::statements);
 }
 
 }  // namespace zrk

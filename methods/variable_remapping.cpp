@@ -20,24 +20,10 @@ constexpr long kTerminalTemperature = 1;
 constexpr long kSensor1 = 2;
 constexpr long kNoVariable = 250;
 
-// The locals of METHOD_variable_remapping.
-namespace METHOD_variable_remapping {
-
-ZRK_LOCALS_BEGIN;
-ZRK_LOCAL(v_id, LongArray, 4);
-ZRK_LOCAL(usrInput, Long);
-ZRK_LOCAL(inputOffset, Long);
-ZRK_LOCAL(notUsedIndex, Long);
-ZRK_LOCAL(i, Long);
-ZRK_LOCAL(status, Text, 3);
-ZRK_LOCALS_END(kLocals);
-
-}  // namespace METHOD_variable_remapping
-
 // One dynamic variable as the user is offered it.
 struct Offer {
     const wchar_t* prompt;
-    const wchar_t* variable;
+    VariableName variable;
     const wchar_t* optionsWithoutSensor;  // while sensor 1 is "Not used"
     const wchar_t* options;
 };
@@ -59,6 +45,73 @@ long codeOf(long dynamicVariable, bool withoutSensor, long choice) {
 constexpr const wchar_t* kSummary =
     L"Variable mapping:\r\n  PV is %{0}\r\n  SV is %{1}\r\n  TV is %{2}\r\n  QV is %{3}";
 
+// The locals and the statements of METHOD_variable_remapping.
+namespace METHOD_variable_remapping {
+
+ZRK_LOCALS_BEGIN;
+ZRK_LOCAL(v_id, LongArray, 4);
+ZRK_LOCAL(usrInput, Long);
+ZRK_LOCAL(inputOffset, Long);
+ZRK_LOCAL(notUsedIndex, Long);
+ZRK_LOCAL(i, Long);
+ZRK_LOCAL(status, Text, 3);
+ZRK_LOCALS_END(kLocals);
+
+void statements(MethodFrame& f) {
+    f._set_comm_status(MASK_ALL, ACTION_IGNORE);
+    f._set_all_resp_code(ACTION_IGNORE);
+    f._set_resp_code(response::kTooFewDataBytes, ACTION_ABORT);
+    f._set_resp_code(response::kInvalidSensorNumber, ACTION_ABORT);
+    f._set_device_status(MASK_ALL, ACTION_IGNORE);
+    f.acknowledge(kManualLoopWarning, IDS_NONE);
+    f.add_abort_method(L"AM_re_read_mapping");
+    f.add_abort_method(L"auto_loop_msg");
+    f.send_command(cmd::kReadMaxNumberDeviceSensors);
+    f.iassign(L"sensor_number_variable_code", 0);
+    f.send_command(cmd::kReadStaticDataConfiguration);
+    if (f.ivar_value(L"max_sensors") == 2) {
+        f.iassign(L"sensor_number_variable_code", 1);
+        f.send_command(cmd::kReadStaticDataConfiguration);
+    }
+    f.send_command(cmd::kReadTransmitterVariableAssignments);
+    f.Long(i) = 0;
+    while (f.Long(i) < 4) {
+        const Offer& offer = kOffers[f.Long(i)];
+        const bool withoutSensor = f.ivar_value(L"sensor_1_type") == kNotUsed;
+        f.Long(usrInput) =
+            f.select_from_list(offer.prompt, IDS_NONE, withoutSensor ? offer.optionsWithoutSensor : offer.options);
+        f.iassign(offer.variable, codeOf(f.Long(i), withoutSensor, f.Long(usrInput)));
+        f.send(cmd::kWriteTransmitterVariableAssignments, status);
+        f.delay(2, L"", IDS_NONE);
+        if (f.Long(i) == 0) {
+            f.send_command(cmd::kReadPvOutputInfo);
+            f.send_command(cmd::kReadPvSensorInfo);
+        }
+        if (f.GetByte(status, STATUS_RESPONSE_CODE) == response::kSuccess) {
+            f.Long(i) = checked::add(f.Long(i), 1);
+            continue;
+        }
+        f.display_response_status(cmd::kWriteTransmitterVariableAssignments,
+                                  f.GetByte(status, STATUS_RESPONSE_CODE));
+        if (f.select_from_list(kRetryQuestion, IDS_NONE, kRetryOptions) == 0) continue;
+        f.process_abort();
+        f.Long(i) = checked::add(f.Long(i), 1);
+    }
+    f.remove_abort_method(L"AM_re_read_mapping");
+    f.send_command(cmd::kReadTransmitterVariableAssignments);
+    static constexpr VariableName kCodes[] = {L"primary_variable_code", L"secondary_variable_code",
+                                              L"tertiary_variable_code", L"fourth_variable_code"};
+    for (long i = 0; i < 4; ++i) {
+        const short id = f.VARID(kCodes[i]);
+        f.Array(v_id)[i] = id;
+    }
+    f.acknowledge(kSummary, IDS_ARRAY(v_id));
+    f.remove_abort_method(L"auto_loop_msg");
+    f.acknowledge(kReturnLoopWarning, IDS_NONE);
+}
+
+}  // namespace METHOD_variable_remapping
+
 }  // namespace
 
 void MethodAttrs_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {
@@ -70,59 +123,8 @@ void MethodAttrs_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* C
 
 void MethodBody_METHOD_variable_remapping(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name,
                                           IDDItem** Obj, VARIANT_BOOL* InAbort) {
-    using namespace METHOD_variable_remapping;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        f._set_comm_status(MASK_ALL, ACTION_IGNORE);
-        f._set_all_resp_code(ACTION_IGNORE);
-        f._set_resp_code(response::kTooFewDataBytes, ACTION_ABORT);
-        f._set_resp_code(response::kInvalidSensorNumber, ACTION_ABORT);
-        f._set_device_status(MASK_ALL, ACTION_IGNORE);
-        f.acknowledge(kManualLoopWarning, IDS_NONE);
-        f.add_abort_method(L"AM_re_read_mapping");
-        f.add_abort_method(L"auto_loop_msg");
-        f.send_command(cmd::kReadMaxNumberDeviceSensors);
-        f.iassign(L"sensor_number_variable_code", 0);
-        f.send_command(cmd::kReadStaticDataConfiguration);
-        if (f.ivar_value(L"max_sensors") == 2) {
-            f.iassign(L"sensor_number_variable_code", 1);
-            f.send_command(cmd::kReadStaticDataConfiguration);
-        }
-        f.send_command(cmd::kReadTransmitterVariableAssignments);
-        f.Long(i) = 0;
-        while (f.Long(i) < 4) {
-            const Offer& offer = kOffers[f.Long(i)];
-            const bool withoutSensor = f.ivar_value(L"sensor_1_type") == kNotUsed;
-            f.Long(usrInput) =
-                f.select_from_list(offer.prompt, IDS_NONE, withoutSensor ? offer.optionsWithoutSensor : offer.options);
-            f.iassign(offer.variable, codeOf(f.Long(i), withoutSensor, f.Long(usrInput)));
-            f.send(cmd::kWriteTransmitterVariableAssignments, status);
-            f.delay(2, L"", IDS_NONE);
-            if (f.Long(i) == 0) {
-                f.send_command(cmd::kReadPvOutputInfo);
-                f.send_command(cmd::kReadPvSensorInfo);
-            }
-            if (f.GetByte(status, STATUS_RESPONSE_CODE) == response::kSuccess) {
-                f.Long(i) = checked::add(f.Long(i), 1);
-                continue;
-            }
-            f.display_response_status(cmd::kWriteTransmitterVariableAssignments,
-                                      f.GetByte(status, STATUS_RESPONSE_CODE));
-            if (f.select_from_list(kRetryQuestion, IDS_NONE, kRetryOptions) == 0) continue;
-            f.process_abort();
-            f.Long(i) = checked::add(f.Long(i), 1);
-        }
-        f.remove_abort_method(L"AM_re_read_mapping");
-        f.send_command(cmd::kReadTransmitterVariableAssignments);
-        static constexpr const wchar_t* kCodes[] = {L"primary_variable_code", L"secondary_variable_code",
-                                                    L"tertiary_variable_code", L"fourth_variable_code"};
-        for (long i = 0; i < 4; ++i) {
-            const short id = f.VARID(kCodes[i]);
-            f.Array(v_id)[i] = id;
-        }
-        f.acknowledge(kSummary, IDS_ARRAY(v_id));
-        f.remove_abort_method(L"auto_loop_msg");
-        f.acknowledge(kReturnLoopWarning, IDS_NONE);
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, METHOD_variable_remapping::kLocals,
+            METHOD_variable_remapping::statements);
 }
 
 void MethodAttrs_AM_re_read_mapping(IDDKernel* Kernel, IComponentModel* ComponentModel, IMethodAttrs** Obj) {

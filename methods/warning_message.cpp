@@ -17,13 +17,19 @@ constexpr const wchar_t* kWarning =
     L"|kt|.b.WARN - .e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo "
     L"syuuryousitara ru-puwo o-tokonntoro-runi modositekudasai.";
 
-// The body's locals.
+// The body's locals and its statements.
 namespace warning_message {
 
 ZRK_LOCALS_BEGIN;
 ZRK_LOCAL(disp_string1, Text, 126);
 ZRK_LOCAL(slen1, Long);
 ZRK_LOCALS_END(kLocals);
+
+void statements(MethodFrame& f) {
+    f.Long(slen1) = 125;
+    f.SetLocalText(disp_string1, kWarning);
+    f.acknowledge(textOf(disp_string1), IDS_NONE);
+}
 
 }  // namespace warning_message
 
@@ -37,12 +43,7 @@ void MethodAttrs_warning_message(IDDKernel*, IComponentModel*, IMethodAttrs** Ob
 
 void MethodBody_warning_message(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj,
                                 VARIANT_BOOL* InAbort) {
-    using namespace warning_message;
-    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, kLocals, [](MethodFrame& f) {
-        f.Long(slen1) = 125;
-        f.SetLocalText(disp_string1, kWarning);
-        f.acknowledge(textOf(disp_string1), IDS_NONE);
-    });
+    RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, warning_message::kLocals, warning_message::statements);
 }
 
 }  // namespace zrk

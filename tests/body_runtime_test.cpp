@@ -62,6 +62,13 @@ Lines concat(Lines a, const Lines& b) {
     return a;
 }
 
+// A variable of the recording host's scripts that the catalogue does not hold ("pressure"),
+// handed over as a name already resolved: a body's literal names are the catalogue's, checked
+// while compiling.
+zrk::Bstr resolved(const wchar_t* name) {
+    return zrk::Bstr(name);
+}
+
 Lines tail(const Lines& lines, size_t from) {
     return from >= lines.size() ? Lines{} : Lines(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
 }
@@ -274,7 +281,7 @@ TEST_F(FrameTest, EachBuiltinHasTheFrameStepsOfItsGroup) {
          {publish, "#1 IMethodString.GetText() -> \"\"", "#7 IMethodContext.acknowledge(\"\", VT_I2 0) -> 0"}},
         {"add_abort_method", [](MethodFrame& f) { f.add_abort_method(L"return_to_normal"); }, false,
          {"#7 IMethodContext.add_abort_method(\"return_to_normal\") -> true"}},
-        {"dassign", [](MethodFrame& f) { f.dassign(L"pressure", 4.0f); }, false,
+        {"dassign", [](MethodFrame& f) { f.dassign(resolved(L"pressure"), 4.0f); }, false,
          {"#7 IMethodContext.dassign(\"pressure\", 4) -> true"}},
         {"delay", [](MethodFrame& f) { f.delay(5, textOf(prompt), IDS_ARRAY(ids)); }, true,
          {publish, "#1 IMethodString.GetText() -> \"\"",
@@ -283,12 +290,12 @@ TEST_F(FrameTest, EachBuiltinHasTheFrameStepsOfItsGroup) {
          {"#7 IMethodContext.display_response_status(40, 3)"}},
         {"display_xmtr_status", [](MethodFrame& f) { f.display_xmtr_status(L"xmtr_specific_status_0", 128); }, true,
          {"#7 IMethodContext.display_xmtr_status(\"xmtr_specific_status_0\", 128)"}},
-        {"fassign", [](MethodFrame& f) { f.fassign(L"pressure", 1.5f); }, false,
+        {"fassign", [](MethodFrame& f) { f.fassign(resolved(L"pressure"), 1.5f); }, false,
          {"#7 IMethodContext.fassign(\"pressure\", 1.5) -> true"}},
-        {"fvar_value", [](MethodFrame& f) { f.fvar_value(L"pressure"); }, false,
+        {"fvar_value", [](MethodFrame& f) { f.fvar_value(resolved(L"pressure")); }, false,
          {"#7 IMethodContext.fvar_value(\"pressure\") -> 0"}},
-        {"get_dev_var_value", [](MethodFrame& f) { f.get_dev_var_value(L"Enter %{1}", IDS_ARRAY(ids), L"pressure"); },
-         true,
+        {"get_dev_var_value",
+         [](MethodFrame& f) { f.get_dev_var_value(L"Enter %{1}", IDS_ARRAY(ids), resolved(L"pressure")); }, true,
          {publish, "#7 IMethodContext.get_dev_var_value(\"Enter %{1}\", VT_BYREF|VT_ARRAY|VT_I4 [0, 0], \"pressure\") -> 0"}},
         {"get_local_var_value", [](MethodFrame& f) { f.get_local_var_value(textOf(prompt), IDS_NONE, x); }, true,
          {publish, "#1 IMethodString.GetText() -> \"\"",
@@ -309,7 +316,7 @@ TEST_F(FrameTest, EachBuiltinHasTheFrameStepsOfItsGroup) {
         {"send", [](MethodFrame& f) { f.send(3, status); }, true, {"#7 IMethodContext.send(3, #3) -> 0"}},
         {"send_command", [](MethodFrame& f) { f.send_command(38); }, true,
          {"#7 IMethodContext.send_command(38) -> 0"}},
-        {"VARID", [](MethodFrame& f) { f.VARID(L"pressure"); }, true, {"#7 IMethodContext.VARID(\"pressure\") -> 1"}},
+        {"VARID", [](MethodFrame& f) { f.VARID(resolved(L"pressure")); }, true, {"#7 IMethodContext.VARID(\"pressure\") -> 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,7 +426,7 @@ ZRK_LOCALS_END(locals);
 TEST_F(FrameTest, BuiltinValueIsUsedOnlyAfterTheAbortCheck) {
     using namespace one_array;
     auto statements = [](MethodFrame& f) {
-        f.Array(var_ids)[1] = f.VARID(L"pressure");
+        f.Array(var_ids)[1] = f.VARID(resolved(L"pressure"));
         f.acknowledge(L"%{1}", zrk::IDS_ARRAY(var_ids));
     };
     script("varid pressure 7\naborted\n");
@@ -585,9 +592,9 @@ TEST_F(FrameTest, OwnFaultsEndTheBodyWithTheirStatus) {
         {"index past the end", [](MethodFrame& f) { f.Array(two)[2] = 1; }, DISP_E_BADINDEX},
         {"negative index", [](MethodFrame& f) { f.Array(two)[-1] = 1; }, DISP_E_BADINDEX},
         {"Long overflow", [](MethodFrame& f) { f.Long(n) = zrk::checked::add(2147483647L, f.Long(n) + 1); }, DISP_E_OVERFLOW},
-        {"iassign beyond Integer", [](MethodFrame& f) { f.iassign(L"x", 32768); }, DISP_E_OVERFLOW},
+        {"iassign beyond Integer", [](MethodFrame& f) { f.iassign(resolved(L"x"), 32768); }, DISP_E_OVERFLOW},
         {"division by zero", [](MethodFrame& f) { f.Long(n) = zrk::checked::div(1L, f.Long(n)); }, DISP_E_DIVBYZERO},
-        {"Double into Single", [](MethodFrame& f) { f.fvar_value(L"big"); zrk::toSingle(1e39); }, DISP_E_OVERFLOW},
+        {"Double into Single", [](MethodFrame& f) { f.fvar_value(resolved(L"big")); zrk::toSingle(1e39); }, DISP_E_OVERFLOW},
         // Handles that are not of this body's table: a programming fault, never a slot of another local.
         {"another body's local", [](MethodFrame& f) { f.Long(entry::slen1) = 1; }, E_UNEXPECTED},
         {"past the table", [](MethodFrame& f) { f.Array(every_builtin::ids)[0] = 1; }, E_UNEXPECTED},

@@ -137,6 +137,18 @@ void unknownVariableHook(VarBuild& b) {
     Current(b.kernel(), L"max_sensor");  // fault: no_variable_of_this_name
 }
 
+// ---- names a method body hands the host: abort methods, variables, a member reference's array,
+// written in a statement or in a table ----
+void misspeltBodyNames(MethodFrame& f) {
+    f.add_abort_method(L"leave_fixed_curent_mode");  // fault: no_method_of_this_name
+    f.remove_abort_method(L"tag");  // fault: no_method_of_this_name
+    f.ivar_value(L"write_protekt");  // fault: no_variable_of_this_name
+    f.get_dev_var_value(L"", IDS_NONE, L"sensor1_digital_valve");  // fault: no_variable_of_this_name
+}
+constexpr MethodName kAbortMethods[] = {L"auto_loop_msg", L"AM_snsr_1_trims"};  // fault: no_method_of_this_name
+constexpr VariableName kStatusVariables[] = {L"xmtr_specific_status_4", L"xmtr_specific_status_5"};  // fault: no_variable_of_this_name
+constexpr MemberRef kElementOfNoArray{L"sensor_variable", 0, L"SENSOR_TYPE", kDeviceMethodsFile, 1, 1, 1};  // fault: no_array_of_this_name
+
 // ---- a player handed data that is not constant ----
 void playRuntimeData(IDDKernel* kernel, IComponentModel* model, IVarAttrs** obj) {
     VarSpec data{.order = {Block::Help}, .help = L"h"};
@@ -180,11 +192,21 @@ void soundHooks(VarBuild& b) {
     SetIndexedArrayAndValues(b.kernel(), b.obj(), L"sensor_variables");
     Current(b.kernel(), L"max_sensors");
 }
+constexpr MethodName kSoundAbortMethods[] = {L"auto_loop_msg", L"AM_snsr_1_trim"};
+constexpr VariableName kSoundStatusVariables[] = {L"xmtr_specific_status_4"};
+void soundBodyNames(MethodFrame& f) {
+    f.add_abort_method(L"leave_fixed_current_mode");
+    f.remove_abort_method(kSoundAbortMethods[1]);
+    f.ivar_value(L"write_protect");
+    f.display_xmtr_status(kSoundStatusVariables[0], 1);
+    f.VARID(MemberRef{L"sensor_variables", 0, L"SENSOR_TYPE", kDeviceMethodsFile, 1, 1, 1});
+}
 
 }  // namespace
 
 // ---- method-body locals: one used as another kind, a name the body does not declare, a name
-// declared twice (the fault names the local, or the two kinds) ----
+// declared twice (the fault names the local, or the two kinds; a misspelt local, where the
+// statements stand in the namespace of their locals as a body's do, its close match too) ----
 namespace malformed_locals {
 
 using namespace zrk;
@@ -198,7 +220,7 @@ ZRK_LOCAL(count, Long);  // fault: doubled_local:count
 ZRK_LOCAL(status, Long);  // fault: doubled_local:status
 ZRK_LOCALS_END(kLocals);
 
-constexpr MemberRef kIndexedBySingle{L"a", 0, L"M", L"f", 1, 1, 1, reading};  // fault: wrong_kind:Single_as_Long
+constexpr MemberRef kIndexedBySingle{L"sensor_variables", 0, L"M", L"f", 1, 1, 1, reading};  // fault: wrong_kind:Single_as_Long
 
 void statements(MethodFrame& f) {
     f.Long(reading) = 1;  // fault: wrong_kind:Single_as_Long
@@ -206,10 +228,11 @@ void statements(MethodFrame& f) {
     f.acknowledge(L"", IDS_ARRAY(status));  // fault: wrong_kind:Text_as_LongArray
     f.acknowledge(textOf(ids), IDS_NONE);  // fault: wrong_kind:LongArray_as_Text
     f.Long(cuont) = 1;  // fault: misspelt_local:cuont
+    f.send(3, stauts);  // fault: misspelt_local:stauts:status
 }
 
 // The same locals used soundly, which compiles.
-constexpr MemberRef kIndexed{L"a", 0, L"M", L"f", 1, 1, 1, count};
+constexpr MemberRef kIndexed{L"sensor_variables", 0, L"M", L"f", 1, 1, 1, count};
 void soundStatements(MethodFrame& f) {
     f.Long(count) = 1;
     f.Single(reading) = 1.5f;

@@ -10,7 +10,8 @@ constant expression. Any other error fails the check.
 
 The locals of a method body are checked by their types and names: "wrong_kind:A_as_B" is a local of
 kind A handed where a local of kind B belongs, "misspelt_local:NAME" a use of a name the body does
-not declare, "doubled_local:NAME" a second declaration of NAME, each reported at that line.
+not declare ("misspelt_local:NAME:MATCH": and the compiler offers the local MATCH as its close
+match), "doubled_local:NAME" a second declaration of NAME, each reported at that line.
 """
 
 import os
@@ -23,7 +24,7 @@ FAULT = re.compile(r"error: call to non-'constexpr' function 'void zrk::\w+_faul
 ERROR = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+: error: (?P<text>.*)")
 # Faults of a body's locals, by the compiler's own message at the line.
 WRONG_KIND = re.compile(r"^(?:cannot convert|could not convert) .*LocalKind::")
-MISSPELT = re.compile(r"^'(?P<name>\w+)' was not declared in this scope")
+MISSPELT = re.compile(r"^'(?P<name>\w+)' was not declared in this scope(?:; did you mean '(?P<match>\w+)'\?)?")
 DOUBLED = re.compile(r"^(?:redefinition of|conflicting declaration) '[^']*::(?P<name>\w+)'")
 
 
@@ -31,9 +32,12 @@ def local_fault(text):
     if WRONG_KIND.match(text):
         kinds = re.findall(r"LocalKind::(\w+)", text)
         return f"wrong_kind:{kinds[0]}_as_{kinds[-1]}"
-    m = MISSPELT.match(text) or DOUBLED.match(text)
+    m = MISSPELT.match(text)
     if m:
-        return ("misspelt_local:" if m.re is MISSPELT else "doubled_local:") + m.group("name")
+        return "misspelt_local:" + m.group("name") + (":" + m.group("match") if m.group("match") else "")
+    m = DOUBLED.match(text)
+    if m:
+        return "doubled_local:" + m.group("name")
     return None
 
 
@@ -80,6 +84,9 @@ def main():
     run = subprocess.run([compiler, "-fsyntax-only", *args, source], capture_output=True, text=True, env=env)
     expected = expected_faults(source)
     reported, others = reported_faults(run.stderr, source)
+    # A mark without a close match ("misspelt_local:NAME") holds the compiler to the name only.
+    reported = {(line, name if (line, name) in expected else re.sub(r"^(misspelt_local:\w+):\w+$", r"\1", name))
+                for line, name in reported}
     ok = run.returncode != 0 and reported == expected and not others
     for line, name in sorted(expected - reported, key=str):
         print(f"{source}:{line}: expected the fault {name}, the compiler did not report it")
