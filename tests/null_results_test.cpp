@@ -17,6 +17,7 @@
 #include "frame/catalogue.h"
 #include "recording_host/host.h"
 #include "recording_host/reference_fixtures.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 
@@ -34,25 +35,15 @@ std::string operationOf(const std::string& line) {
 
 using Operations = std::vector<std::string>;
 
-struct NullResultTest : testing::Test {
-    HostSetup host = HostSetup::create();
+struct NullResultTest : HostSetupTest {
     int objectResults = 0;  // over every sweep of the test
 
-    void SetUp() override {
-        ASSERT_EQ(host.status, S_OK);
+    void prepare() override {
         // The device's mapping, so that references through dynamic_variables resolve to the end.
         const wchar_t* const mapping[4] = {L"sensor1_measurement", L"ambient_temperature", L"not_used_measurement",
                                            L"not_used_measurement"};
         mapDynamicVariables(*host.kernel, mapping);
         describeCollections(*host.kernel);
-        trace().failAt(0, S_OK);
-        trace().nullAt(0);
-        trace().clear();
-    }
-    void TearDown() override {
-        trace().nullAt(0);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-        EXPECT_EQ(factoryReferences(), 0);
     }
 
     // Sweeps one operation. A null object ends it with E_POINTER, except a null answer of one of
