@@ -140,6 +140,7 @@ bool Trace::count(HRESULT* hr) {
         if (text_) unnamed_.push_back(seen_.size());
         seen_.push_back(std::move(sample));
     }
+    if (throwIn_ > 0 && --throwIn_ == 0) throw HostThrow("thrown by the host at its call " + std::to_string(calls_));
     if (failIn_ > 0 && --failIn_ == 0) {
         *hr = failWith_;
         return true;
@@ -208,7 +209,7 @@ bool answersNull(HostObject* self) {
     return true;
 }
 
-HRESULT reserved(HostObject* self, const char* name) noexcept {
+HRESULT reserved(HostObject* self, const char* name) {
     return call(self, name, [] { return E_NOTIMPL; });
 }
 

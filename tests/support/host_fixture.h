@@ -1,8 +1,8 @@
 #pragma once
 // The fixtures the tests against the recording host start from. Every test begins with no fault
-// injected (failAt, nullAt: none pending) and ends with none pending and with no reference left
-// with the component, neither on a host object (accountReport() names the objects that still have
-// one) nor on a host class factory.
+// injected (failAt, nullAt, throwAt: none pending) and ends with none pending and with no reference
+// left with the component, neither on a host object (accountReport() names the objects that still
+// have one) nor on a host class factory.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,7 @@ struct RecordingHostTest : testing::Test {
     static void noInjection() {
         trace().failAt(0, S_OK);
         trace().nullAt(0);
+        trace().throwAt(0);
     }
 };
 
