@@ -56,7 +56,7 @@ const HostClass kClasses[] = {
 };
 
 // Creates one object of a host class for the component, recorded as "new CLASS -> #K".
-HRESULT createRecorded(const HostClass& cls, REFIID iid, void** out) noexcept {
+HRESULT createRecorded(const HostClass& cls, REFIID iid, void** out) {
     try {
         Trace& t = trace();
         bool recording = !t.suspended();
@@ -89,6 +89,8 @@ HRESULT createRecorded(const HostClass& cls, REFIID iid, void** out) noexcept {
         }
         identity->Release();
         return hr;
+    } catch (const HostThrow&) {
+        throw;
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     } catch (...) {

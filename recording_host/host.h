@@ -9,7 +9,8 @@
 // The trace (trace.h): trace().lines(), text(), clear() (also restarts #K numbering and the call
 // count), calls(), id(obj), failAt(n, hr) (the n-th host call from now returns hr and does nothing
 // else; 0 disables), nullAt(n) (the n-th object the host hands the component from now is null
-// instead, the call succeeding), crashAt(n) (the n-th host call from now crashes). Line forms and
+// instead, the call succeeding), throwAt(n) (the n-th host call throws, for the component's code
+// linked into the test program), crashAt(n) (the n-th host call from now crashes). Line forms and
 // value formats: trace.h and values.h. A program's report of a crash: crash_report.h.
 //
 // Accounting (object.h): outstanding() is the number of references the component still holds on

@@ -144,6 +144,7 @@ bool Trace::count(HRESULT* hr) {
         static int* volatile nowhere = nullptr;
         *hr = *nowhere;
     }
+    if (throwIn_ > 0 && --throwIn_ == 0) throw HostThrow("thrown by the host at its call " + std::to_string(calls_));
     if (failIn_ > 0 && --failIn_ == 0) {
         *hr = failWith_;
         return true;
@@ -212,7 +213,7 @@ bool answersNull(HostObject* self) {
     return true;
 }
 
-HRESULT reserved(HostObject* self, const char* name) noexcept {
+HRESULT reserved(HostObject* self, const char* name) {
     return call(self, name, [] { return E_NOTIMPL; });
 }
 

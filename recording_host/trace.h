@@ -20,6 +20,11 @@
 // Release never do. While the trace is suspended (the kernel asking the component itself), nothing
 // is recorded, counted, numbered or failed.
 //
+// An exception the component does not expect: the n-th host call can throw HostThrow instead of
+// answering (throwAt). It reaches the component only where the component's code is part of the
+// same program (a test linking zrk_core and creating its objects there): an exception does not
+// cross from the program into the DLL on every platform.
+//
 // Null results: besides failing a call, the injection can make the n-th object result answer
 // success with a null object. An object result is a non-null object that the host hands the
 // component: an interface result of a host call, an object in a Variant result, each element an
@@ -40,6 +45,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -49,6 +55,11 @@
 #include "recording_host/values.h"
 
 namespace hosttest {
+
+// What a host call throws after Trace::throwAt: "thrown by the host at its call N".
+struct HostThrow : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class Trace {
 public:
@@ -68,6 +79,8 @@ public:
     // The n-th host call from now (1-based) reads address 0 instead: the process crashes within
     // the component's request, for the checks that a crash fails its program; 0 disables.
     void crashAt(int n) { crashIn_ = n > 0 ? n : 0; }
+    // The n-th host call from now (1-based) throws HostThrow and does nothing else; 0 disables.
+    void throwAt(int n) { throwIn_ = n > 0 ? n : 0; }
     // Object results counted since the last clear().
     int objectResults() const { return objects_; }
     // The line (or note) of the last answer made null since the last clear(); empty if none.
@@ -133,7 +146,8 @@ public:
     // during which the host runs nothing of its own on the object.)
     std::vector<long> referencesPeak() const;
 
-    // Counts one host call; true when it is the one to fail (its status in *hr).
+    // Counts one host call; true when it is the one to fail (its status in *hr). Throws HostThrow
+    // when it is the one to throw.
     bool count(HRESULT* hr);
     // Counts one object result (none while suspended or on the host's side); true when it is the
     // one to answer null.
@@ -163,6 +177,7 @@ private:
     int suspend_ = 0;
     int objects_ = 0;
     int nullIn_ = 0;
+    int throwIn_ = 0;
     std::string nulled_;
     std::vector<std::uint64_t> watched_;
     size_t watchedGiven_ = 0;
@@ -350,9 +365,9 @@ HRESULT runBody(Body& body) noexcept {
 
 // Runs one host operation of `self`, recording it as "#K NAME(ARGS) -> RESULT". `body` does the
 // operation (returns void or an HRESULT); args are the operation's arguments in order, the result
-// wrapped in out()/OutBool. An injected failure skips the body.
+// wrapped in out()/OutBool. An injected failure skips the body; an injected HostThrow leaves it.
 template <class Body, class... A>
-HRESULT call(HostObject* self, const char* name, Body&& body, const A&... args) noexcept {
+HRESULT call(HostObject* self, const char* name, Body&& body, const A&... args) {
     Trace& t = trace();
     if (t.suspended()) return detail::runBody(body);
     try {
@@ -392,13 +407,15 @@ HRESULT call(HostObject* self, const char* name, Body&& body, const A&... args) 
         if (nulled) t.nulledAs(line);
         t.emit(std::move(line));
         return hr;
+    } catch (const HostThrow&) {
+        throw;
     } catch (...) {
         return E_OUTOFMEMORY;
     }
 }
 
 // A placeholder operation of an interface gap: recorded, fails with E_NOTIMPL.
-HRESULT reserved(HostObject* self, const char* name) noexcept;
+HRESULT reserved(HostObject* self, const char* name);
 
 // Declares placeholder operation ReservedN of the interface ITF.
 #define HOST_RESERVED(ITF, N) \

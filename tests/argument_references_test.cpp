@@ -4,18 +4,22 @@
 // component meet a freed object) and on the objects it creates (each held for as long as its
 // builder's description says, and no longer). The host counts, at every host call of the request,
 // the references the component holds on each watched object beyond the host's own; a request that
-// makes no host call is judged by the most references it held at once.
+// makes no host call is judged by the most references it held at once. Each hold is a test case of
+// its own, named by the hold and the request that shows it
+// (EveryHold/References.AtEveryHostCall/ClearClassFlags__ComputeVarAttrs_units_code).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "recording_host/host.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 
@@ -49,9 +53,15 @@ struct At {
 };
 const char* const kNever = "(never)";
 
+// A request of the host, by the operation and what it names ("ComputeVarAttrs units_code").
+struct Request {
+    std::string name;
+    std::function<HRESULT(HostSetup&)> run;
+};
+
 struct Case {
     const char* site;  // the hold that the row guards
-    std::function<HRESULT(HostSetup&)> run;
+    Request request;
     std::vector<At> at;
 };
 
@@ -137,25 +147,48 @@ std::vector<Hold> typeAndArray(const Holders& type, const Holders& array) {
     return {{"every VarType", type}, {"every ArrayView", array}};
 }
 
-// Requests, by the attribute object they fill.
-auto attrs(const wchar_t* name, Held<IDispatch> (*make)(const wchar_t*)) {
-    return [name, make](HostSetup& h) { return compute(h, name, make(name)); };
+// Requests, by the attribute object they fill and its Compute operation.
+struct AttrsKind {
+    const char* operation;
+    Held<IDispatch> (*make)(const wchar_t*);
+};
+template <auto make>
+Held<IDispatch> made(const wchar_t* name) {
+    return make(name).template as<IDispatch>();
 }
-Held<IDispatch> arrayAttrs(const wchar_t* n) { return makeArrayAttrs(n).as<IDispatch>(); }
-Held<IDispatch> cmdAttrs(const wchar_t* n) { return makeCmdAttrs(n).as<IDispatch>(); }
-Held<IDispatch> collectionAttrs(const wchar_t* n) { return makeCollectionAttrs(n).as<IDispatch>(); }
-Held<IDispatch> editDisplayAttrs(const wchar_t* n) { return makeEditDisplayAttrs(n).as<IDispatch>(); }
-Held<IDispatch> menuAttrs(const wchar_t* n) { return makeMenuAttrs(n).as<IDispatch>(); }
-Held<IDispatch> methodAttrs(const wchar_t* n) { return makeMethodAttrs(n).as<IDispatch>(); }
-Held<IDispatch> refreshRelation(const wchar_t* n) { return makeRefreshRelation(n).as<IDispatch>(); }
-Held<IDispatch> unitRelation(const wchar_t* n) { return makeUnitRelation(n).as<IDispatch>(); }
-Held<IDispatch> varAttrs(const wchar_t* n) { return makeVarAttrs(n).as<IDispatch>(); }
-Held<IDispatch> writeAsOne(const wchar_t* n) { return makeWriteAsOneRelation(n).as<IDispatch>(); }
-auto run(const wchar_t* method) {
-    return [method](HostSetup& h) { return executeMethodBody(h, method); };
+constexpr AttrsKind arrayAttrs{"ComputeArrayAttrs", made<makeArrayAttrs>};
+constexpr AttrsKind cmdAttrs{"ComputeCmdAttrs", made<makeCmdAttrs>};
+constexpr AttrsKind collectionAttrs{"ComputeCollectionAttrs", made<makeCollectionAttrs>};
+constexpr AttrsKind editDisplayAttrs{"ComputeEditDisplayAttrs", made<makeEditDisplayAttrs>};
+constexpr AttrsKind menuAttrs{"ComputeMenuAttrs", made<makeMenuAttrs>};
+constexpr AttrsKind methodAttrs{"ComputeMethodAttrs", made<makeMethodAttrs>};
+constexpr AttrsKind refreshRelation{"ComputeRefreshSpecifier", made<makeRefreshRelation>};
+constexpr AttrsKind unitRelation{"ComputeUnitSpecifier", made<makeUnitRelation>};
+constexpr AttrsKind varAttrs{"ComputeVarAttrs", made<makeVarAttrs>};
+constexpr AttrsKind writeAsOne{"ComputeWriteAsOneSpecifier", made<makeWriteAsOneRelation>};
+
+Request attrs(const wchar_t* name, const AttrsKind& kind) {
+    return {std::string(kind.operation) + " " + utf8(name),
+            [name, make = kind.make](HostSetup& h) { return compute(h, name, make(name)); }};
 }
-auto init(const char* operation) {
-    return [operation](HostSetup& h) { return h.init(operation); };
+Request varType(const wchar_t* name) {
+    return {"ComputeVarType " + utf8(name), [name](HostSetup& h) { return computeVarType(h, name); }};
+}
+Request varValidity(const wchar_t* name) {
+    return {"ComputeVarValidity " + utf8(name), [name](HostSetup& h) { return computeVarValidity(h, name); }};
+}
+Request methodValidity(const wchar_t* name) {
+    return {"ComputeMethodValidity " + utf8(name), [name](HostSetup& h) { return computeMethodValidity(h, name); }};
+}
+Request run(const wchar_t* method) {
+    return {"ExecuteMethodBody " + utf8(method), [method](HostSetup& h) { return executeMethodBody(h, method); }};
+}
+Request aborted(const wchar_t* method, const char* abortMethod) {
+    return {"ExecuteMethodBody " + utf8(method) + " aborted " + abortMethod,
+            [method, abortMethod](HostSetup& h) { return executeAborted(h, method, abortMethod); }};
+}
+Request init(const char* operation) {
+    return {operation, [operation](HostSetup& h) { return h.init(operation); }};
 }
 
 const char* const kClearingCall = "IClassFlags.SetFlag(*, false)";
@@ -165,7 +198,7 @@ const char* const kClearingCall = "IClassFlags.SetFlag(*, false)";
 struct Dispatched {
     const char* site;
     const wchar_t* name;
-    Held<IDispatch> (*make)(const wchar_t*);
+    AttrsKind kind;
 };
 const Dispatched kDispatchedCases[] = {
     {"ComputeArrayAttrs and ArrayAttrsByName", L"transmitter_variables", arrayAttrs},
@@ -192,13 +225,13 @@ const std::vector<Case> kCases = {
      {{kClearingCall, {}}, {nullptr, both(kBuilder)}}},
     {"ClearClassFlags", attrs(L"units_code", varAttrs), {{kClearingCall, both(kClearing)}}},
     // ComputeVarType holds its arguments and calls ComputeVarAttrs, which holds them again.
-    {"ComputeVarType", [](HostSetup& h) { return computeVarType(h, L"units_code"); },
+    {"ComputeVarType", varType(L"units_code"),
      {{kClearingCall, {}},
       {nullptr, both({"ComputeVarType", "operation", "dispatcher", "dispatcher's call", "builder"})}}},
     // The validity operations: the frame's references, and no host call.
-    {"ComputeVarValidity", [](HostSetup& h) { return computeVarValidity(h, L"units_code"); },
+    {"ComputeVarValidity", varValidity(L"units_code"),
      {{nullptr, both({"operation"})}}},
-    {"ComputeMethodValidity", [](HostSetup& h) { return computeMethodValidity(h, L"dac_trim"); },
+    {"ComputeMethodValidity", methodValidity(L"dac_trim"),
      {{nullptr, both({"operation"})}}},
 
     // A method body holds both, and its context from GetMethodContext on, for its whole run; a text
@@ -210,7 +243,7 @@ const std::vector<Case> kCases = {
      {{"new MethodString", {{"MethodString", {"body"}}}, "IMethodContext.SetLocalVariables"},
       {nullptr, {{"MethodString", {"body", "the locals table"}}}}}},
     // An abort method's body, run from the aborted body's abort check.
-    {"an abort method's call", [](HostSetup& h) { return executeAborted(h, L"give_unit_notice", "auto_loop_msg"); },
+    {"an abort method's call", aborted(L"give_unit_notice", "auto_loop_msg"),
      {{"GetMethodContext(*give_unit_notice", {{"Kernel", kBody}, {"ComponentModel", kBody}, {"MethodContext", {}}}},
       {"GetMethodContext(*auto_loop_msg", {{"Kernel", kAbortMethod}, {"ComponentModel", kAbortMethod},
                                            {"MethodContext", {"body"}}}},
@@ -405,7 +438,7 @@ const Registered kRegisteredCases[] = {
 std::vector<Case> allCases() {
     std::vector<Case> cases;
     for (const Dispatched& d : kDispatchedCases)
-        cases.push_back({d.site, attrs(d.name, d.make), {{nullptr, both(kDispatched)}}});
+        cases.push_back({d.site, attrs(d.name, d.kind), {{nullptr, both(kDispatched)}}});
     for (const Registered& r : kRegisteredCases) {
         cases.push_back({r.operation, init(r.operation), {{nullptr, arguments(kRegistration)}}});
         if (!r.attrsClasses) continue;
@@ -417,72 +450,91 @@ std::vector<Case> allCases() {
     return cases;
 }
 
-TEST(References, EveryHoldAtEveryHostCall) {
-    for (const Case& c : allCases()) {
-        SCOPED_TRACE(c.site);
-        HostSetup host = HostSetup::create();
-        ASSERT_EQ(host.status, S_OK);
-        Watch watch(c);
-        std::vector<HostObject*> objects;
-        for (const std::string& name : watch.arguments) objects.push_back(argument(host, name));
-        trace().clear();
-        trace().watchReferences(objects, watch.classes);
-        EXPECT_EQ(c.run(host), S_OK);
-        const std::vector<Trace::ReferenceSample>& seen = trace().referencesSeen();
-
-        if (seen.empty()) {
-            // No host call: the most references held at once, by the entry for every call.
-            std::vector<long> peak = trace().referencesPeak();
-            auto every = std::find_if(c.at.begin(), c.at.end(), [](const At& a) { return !a.call; });
-            ASSERT_NE(every, c.at.end()) << "the request made no host call";
-            for (const Hold& h : every->holds)
-                EXPECT_EQ(countsOf(watch, h, peak), std::vector<long>{static_cast<long>(h.holders.size())})
-                    << h.object << " held by: " << join(h.holders) << " (most at once; no host call)";
-            EXPECT_EQ(outstanding(), 0) << accountReport();
-            continue;
+// The test case's name: the hold and the request, each run of other characters than letters and
+// digits as one '_', two between them.
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    auto word = [](std::string_view text) {
+        std::string w;
+        for (char ch : text) {
+            if (ch == '\'') continue;
+            bool alnum = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+            if (alnum) w += ch;
+            else if (!w.empty() && w.back() != '_') w += '_';
         }
+        while (!w.empty() && w.back() == '_') w.pop_back();
+        return w;
+    };
+    return word(info.param.site) + "__" + word(info.param.request.name);
+}
 
-        std::vector<int> state(c.at.size(), 0);  // ranged entries: 0 closed, 1 opening after this call, 2 open
-        std::vector<int> used(c.at.size(), 0);
-        std::map<std::string, int> mismatches;  // by entry and object: report the first, count the rest
-        for (const Trace::ReferenceSample& sample : seen) {
-            for (size_t i = 0; i < c.at.size(); ++i) {
-                const At& a = c.at[i];
-                if (!a.until || !a.call) continue;
-                if (state[i] == 1) state[i] = 2;
-                if (state[i] == 2 && matches(sample.call, a.until)) state[i] = 0;
-                if (state[i] == 0 && matches(sample.call, a.call)) state[i] = a.after ? 1 : 2;
-            }
-            size_t rule = 0;
-            for (; rule < c.at.size(); ++rule) {
-                const At& a = c.at[rule];
-                if (!a.call || (a.until ? state[rule] == 2 : matches(sample.call, a.call))) break;
-            }
-            if (rule == c.at.size()) continue;
-            ++used[rule];
-            for (const Hold& h : c.at[rule].holds) {
-                for (long count : countsOf(watch, h, sample.held)) {
-                    if (count == static_cast<long>(h.holders.size())) continue;
-                    std::string key = std::to_string(rule) + " " + h.object;
-                    if (mismatches[key]++ == 0) {
-                        ADD_FAILURE() << "at " << sample.call << ": " << h.object << " held " << count
-                                      << " times, by: " << join(h.holders) << " expected";
-                    }
+class References : public HostSetupTest, public testing::WithParamInterface<Case> {};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.site << " (" << c.request.name << ")";
+}
+
+TEST_P(References, AtEveryHostCall) {
+    const Case& c = GetParam();
+    Watch watch(c);
+    std::vector<HostObject*> objects;
+    for (const std::string& name : watch.arguments) objects.push_back(argument(host, name));
+    trace().clear();
+    trace().watchReferences(objects, watch.classes);
+    EXPECT_EQ(c.request.run(host), S_OK);
+    const std::vector<Trace::ReferenceSample>& seen = trace().referencesSeen();
+
+    if (seen.empty()) {
+        // No host call: the most references held at once, by the entry for every call.
+        std::vector<long> peak = trace().referencesPeak();
+        auto every = std::find_if(c.at.begin(), c.at.end(), [](const At& a) { return !a.call; });
+        ASSERT_NE(every, c.at.end()) << "the request made no host call";
+        for (const Hold& h : every->holds)
+            EXPECT_EQ(countsOf(watch, h, peak), std::vector<long>{static_cast<long>(h.holders.size())})
+                << h.object << " held by: " << join(h.holders) << " (most at once; no host call)";
+        return;
+    }
+
+    std::vector<int> state(c.at.size(), 0);  // ranged entries: 0 closed, 1 opening after this call, 2 open
+    std::vector<int> used(c.at.size(), 0);
+    std::map<std::string, int> mismatches;  // by entry and object: report the first, count the rest
+    for (const Trace::ReferenceSample& sample : seen) {
+        for (size_t i = 0; i < c.at.size(); ++i) {
+            const At& a = c.at[i];
+            if (!a.until || !a.call) continue;
+            if (state[i] == 1) state[i] = 2;
+            if (state[i] == 2 && matches(sample.call, a.until)) state[i] = 0;
+            if (state[i] == 0 && matches(sample.call, a.call)) state[i] = a.after ? 1 : 2;
+        }
+        size_t rule = 0;
+        for (; rule < c.at.size(); ++rule) {
+            const At& a = c.at[rule];
+            if (!a.call || (a.until ? state[rule] == 2 : matches(sample.call, a.call))) break;
+        }
+        if (rule == c.at.size()) continue;
+        ++used[rule];
+        for (const Hold& h : c.at[rule].holds) {
+            for (long count : countsOf(watch, h, sample.held)) {
+                if (count == static_cast<long>(h.holders.size())) continue;
+                std::string key = std::to_string(rule) + " " + h.object;
+                if (mismatches[key]++ == 0) {
+                    ADD_FAILURE() << "at " << sample.call << ": " << h.object << " held " << count
+                                  << " times, by: " << join(h.holders) << " expected";
                 }
             }
         }
-        for (const auto& [key, n] : mismatches) {
-            if (n > 1) {
-                ADD_FAILURE() << "and at " << n - 1 << " more calls (entry " << key << ")";
-            }
+    }
+    for (const auto& [key, n] : mismatches) {
+        if (n > 1) {
+            ADD_FAILURE() << "and at " << n - 1 << " more calls (entry " << key << ")";
         }
-        for (size_t i = 0; i < c.at.size(); ++i) {
-            if (c.at[i].call) {
-                EXPECT_GT(used[i], 0) << "no call matched " << c.at[i].call;
-            }
+    }
+    for (size_t i = 0; i < c.at.size(); ++i) {
+        if (c.at[i].call) {
+            EXPECT_GT(used[i], 0) << "no call matched " << c.at[i].call;
         }
-        EXPECT_EQ(outstanding(), 0) << accountReport();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryHold, References, testing::ValuesIn(allCases()), caseName);
 
 }  // namespace

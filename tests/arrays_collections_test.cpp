@@ -11,6 +11,7 @@
 
 #include "items/builder_references.h"
 #include "recording_host/device_fixtures.h"
+#include "tests/support/host_fixture.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;
@@ -361,18 +362,8 @@ std::vector<std::string> collectionLines(const CollectionCase& c) {
 
 // ---- the fixture ----
 
-class ArraysCollectionsTest : public testing::Test {
+class ArraysCollectionsTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        trace().clear();
-        host = HostSetup::create();
-        ASSERT_EQ(host.status, S_OK);
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
     // The code variables of the four dynamic variables.
     void map(short pv, short sv, short tv, short qv) {
         const short codes[] = {pv, sv, tv, qv};
@@ -391,8 +382,6 @@ protected:
         for (const Text& t : host.model->diagnostics->messages) out.push_back(t.value_or(L"(null)"));
         return out;
     }
-
-    HostSetup host;
 };
 
 std::vector<std::string> fixedArrayLines(const ArrayCase& a) {

@@ -16,6 +16,7 @@
 #include "tests/support/command_expect.h"
 #include "tests/support/command_rows.h"
 #include "recording_host/reference_fixtures.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using testing::AllOf;
@@ -279,17 +280,10 @@ private:
 
 // ---- fixture ----
 
-class AssignmentCommandsTest : public testing::Test {
+class AssignmentCommandsTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.status, S_OK);
+    void prepare() override {
         kSensorPrimary.install(*host.kernel);
-        trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
     }
 
     // One ComputeCmdAttrs on a fresh object, from a cleared trace and diagnostics.
@@ -319,8 +313,6 @@ protected:
         return out;
     }
     static TransactionObj* transaction(CmdAttrsObj& obj) { return obj.transactions->at(0); }
-
-    HostSetup host = HostSetup::create();
 };
 
 // ---- whole sequences ----

@@ -18,6 +18,7 @@
 #include "methods/body_references.h"
 #include "recording_host/host.h"
 #include "recording_host/method_fixtures.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using zrk::LocalDecl;
@@ -87,28 +88,22 @@ constexpr const wchar_t* kWarningEnglish =
     L"WARN-Remove loop from automatic control before sending. You may return loop to automatic control after "
     L"sending.";
 
-struct FrameTest : testing::Test {
+struct FrameTest : RecordingHostTest {
     Held<ComponentModelObj> model = makeComponentModel();
     Held<KernelObj> kernel = makeKernel();
     Held<MethodAttrsObj> self = makeMethodAttrs(L"test_method");
     Held<IDDItem> obj;
 
     void SetUp() override {
-        trace().failAt(0, S_OK);
         obj = Held<IDDItem>(self->item());
         // The component model knows the two methods whose bodies run as abort methods here.
         for (const wchar_t* name : {L"return_to_normal", L"warning_message"}) {
             Held<MethodAttrsObj> m = makeMethodAttrs(name);
             model->items->items.push_back(Held<IDispatch>(static_cast<IDispatch*>(m->item())));
         }
-        trace().clear();
+        RecordingHostTest::SetUp();
     }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        // The tables the host kept hold the text locals' objects through the component's collection.
-        model->context->tables.clear();
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
+    void release() override { model->context->tables.clear(); }
 
     // A fresh context answering from the script.
     void script(const char* text) {

@@ -11,6 +11,7 @@
 #include "items/builder_references.h"
 #include "recording_host/host.h"
 #include "recording_host/reference_fixtures.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -26,17 +27,9 @@ namespace {
 const wchar_t* const kSensorPrimary[4] = {L"sensor1_measurement", L"ambient_temperature", L"not_used_measurement",
                                           L"sensor1_measurement"};
 
-class ReferencesTest : public testing::Test {
+class ReferencesTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.status, S_OK);
-        map(kSensorPrimary);
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
+    void prepare() override { map(kSensorPrimary); }
 
     void map(const wchar_t* const (&collections)[4]) {
         host.kernel->clearFixtures();
@@ -74,8 +67,6 @@ protected:
             if (line.find(operation) != std::string::npos) return true;
         return false;
     }
-
-    HostSetup host = HostSetup::create();
 };
 
 TEST(DiagnosticText, LineInFourColumnInThreeSeparatorsAsStored) {

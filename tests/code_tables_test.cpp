@@ -13,6 +13,7 @@
 
 #include "items/copy_enum.h"
 #include "items/tables/code_tables.h"
+#include "tests/support/host_fixture.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;
@@ -44,30 +45,19 @@ std::vector<Row> rowsOf(EnumRows rows) {
     return out;
 }
 
-class CodeTablesTest : public testing::Test {
+class CodeTablesTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        trace().clear();
-        host_ = HostSetup::create();
-        ASSERT_EQ(host_.status, S_OK);
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
     HRESULT compute(const wchar_t* name, const Held<VarAttrsObj>& obj) {
         Held<IVarAttrs> in(static_cast<IVarAttrs*>(obj.get()));
         IVarAttrs* passed = in.get();
         Held<IVarAttrs> result;
         Bstr n(name);
-        HRESULT hr = host_.dataModel->ComputeVarAttrs(host_.kernel.get(), host_.model.get(), n.ref(), in.inout(),
-                                                      result.out());
+        HRESULT hr = host.dataModel->ComputeVarAttrs(host.kernel.get(), host.model.get(), n.ref(), in.inout(),
+                                                     result.out());
         EXPECT_EQ(in.get(), passed);
         EXPECT_EQ(result.get(), SUCCEEDED(hr) ? passed : nullptr);
         return hr;
     }
-    HostSetup host_;
 };
 
 TEST_F(CodeTablesTest, EachTableIsTheCodeTableFrameOverItsRows) {
@@ -136,7 +126,7 @@ TEST_F(CodeTablesTest, RowsThatOtherBuildersCopyReadThroughTheKernel) {
     };
     for (const Copy& c : copies) {
         trace().clear();
-        zrk::Bstr text = zrk::CopyEnumDescription(host_.kernel.get(), c.source, c.value);
+        zrk::Bstr text = zrk::CopyEnumDescription(host.kernel.get(), c.source, c.value);
         EXPECT_EQ(text.view(), std::wstring_view(c.text)) << utf8(c.source) << " " << c.value;
         VarExpect x;
         x.copy(c.source, c.value, c.text);

@@ -14,6 +14,7 @@
 #include "tests/support/command_expect.h"
 #include "tests/support/command_rows.h"
 #include "recording_host/reference_fixtures.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -281,17 +282,10 @@ private:
 
 // ---- fixture ----
 
-class CommandsTest : public testing::Test {
+class CommandsTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.status, S_OK);
+    void prepare() override {
         kSensorPrimary.install(*host.kernel);
-        trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
     }
 
     // One ComputeCmdAttrs on `obj` (a fresh object when none is given), from a cleared trace.
@@ -315,8 +309,6 @@ protected:
         }
         return out;
     }
-
-    HostSetup host = HostSetup::create();
 };
 
 // ---- whole sequences ----

@@ -17,6 +17,7 @@
 #include "recording_host/host.h"
 #include "recording_host/reference_fixtures.h"
 #include "tests/support/command_rows.h"
+#include "tests/support/host_fixture.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;
@@ -670,17 +671,10 @@ std::vector<std::wstring> entries(DataItemListObj* list) {
 
 // ---- fixture ----
 
-class CommonPracticeTest : public testing::Test {
+class CommonPracticeTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.status, S_OK);
+    void prepare() override {
         codesWorld(L"sensor1_measurement", 2, 1, 250, 2).install(*host.kernel);
-        trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
     }
 
     // One Compute on `obj` (made for `name` when empty), from a cleared trace, through `kernel`
@@ -708,7 +702,6 @@ protected:
         return out;
     }
 
-    HostSetup host = HostSetup::create();
     std::vector<std::string> messages_;
 };
 

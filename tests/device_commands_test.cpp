@@ -13,6 +13,7 @@
 #include "recording_host/host.h"
 #include "tests/support/command_expect.h"
 #include "tests/support/command_rows.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -297,18 +298,11 @@ private:
 
 // ---- fixture ----
 
-class DeviceCommandsTest : public testing::Test {
+class DeviceCommandsTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.status, S_OK);
+    void prepare() override {
         installSensors(*host.kernel);
         select(*host.kernel, 0);
-        trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
     }
 
     // One ComputeCmdAttrs on `obj` (a fresh object when none is given), from a cleared trace.
@@ -346,8 +340,6 @@ protected:
         }
         return out;
     }
-
-    HostSetup host = HostSetup::create();
 };
 
 // ---- whole sequences ----

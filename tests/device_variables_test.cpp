@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "recording_host/device_fixtures.h"
+#include "tests/support/host_fixture.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;
@@ -656,18 +657,8 @@ std::wstring format(const std::optional<Text>& f) {
 
 // ---- the fixture ----
 
-class DeviceVariablesTest : public testing::Test {
+class DeviceVariablesTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        trace().clear();
-        host = HostSetup::create();
-        ASSERT_EQ(host.status, S_OK);
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
     Held<VarAttrsObj> build(const std::wstring& name, HRESULT want = S_OK) {
         Held<VarAttrsObj> obj = makeVarAttrs(name);
         trace().clear();
@@ -703,8 +694,6 @@ protected:
             if (line.find("IVarAttrs.SetValidity(") != std::string::npos) out.push_back(line.substr(line.find('(')));
         return out;
     }
-
-    HostSetup host;
 };
 
 // ---- constant variables ----

@@ -12,6 +12,7 @@
 
 #include "recording_host/host.h"
 #include "recording_host/reference_fixtures.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -427,17 +428,10 @@ private:
 
 // ---- fixture ----
 
-class MenusTest : public testing::Test {
+class MenusTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.status, S_OK);
+    void prepare() override {
         kSensor.install(*host.kernel);
-        trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
     }
 
     // One ComputeMenuAttrs for `name` on `obj` (a fresh object when none is given), from a cleared
@@ -473,8 +467,6 @@ protected:
         }
         return out;
     }
-
-    HostSetup host = HostSetup::create();
 };
 
 // ---- whole sequences ----

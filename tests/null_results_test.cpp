@@ -4,12 +4,15 @@
 // host's null-result injection). The component never calls through the null object: where it
 // would have to, the operation ends with E_POINTER; where it only passes the object on to the
 // host, or where a missing object is an answer it looks for, it goes on. It never crashes and holds
-// no reference afterwards.
+// no reference afterwards. Each fault names the operation and the host result made null, a crash
+// too (on standard error, before the program ends).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "frame/catalogue.h"
 #include "recording_host/host.h"
 #include "recording_host/reference_fixtures.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 
@@ -34,32 +38,54 @@ std::string operationOf(const std::string& line) {
 
 using Operations = std::vector<std::string>;
 
-struct NullResultTest : testing::Test {
-    HostSetup host = HostSetup::create();
+// While a sweep runs: a crash, which ends the program before any failure is reported (the component
+// calling into the null object), is told first on standard error with the operation swept and the
+// host result made null, then goes on to the program's own crash handling (the crash line that names
+// the test, and the program's failure status).
+class CrashReport {
+public:
+    explicit CrashReport(const std::string& what) {
+        what_ = &what;
+        previous_ = SetUnhandledExceptionFilter(report);
+    }
+    ~CrashReport() {
+        SetUnhandledExceptionFilter(previous_);
+        what_ = nullptr;
+    }
+    CrashReport(const CrashReport&) = delete;
+    CrashReport& operator=(const CrashReport&) = delete;
+
+private:
+    static LONG WINAPI report(EXCEPTION_POINTERS* info) {
+        const std::string& nulled = trace().nulled();
+        std::fprintf(stderr, "null_results_test: %s crashed (exception 0x%08lx) with the host result made null: %s\n",
+                     what_ ? what_->c_str() : "?", static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode),
+                     nulled.empty() ? "none yet" : nulled.c_str());
+        std::fflush(stderr);
+        return previous_ ? previous_(info) : EXCEPTION_CONTINUE_SEARCH;
+    }
+    static inline const std::string* what_ = nullptr;
+    static inline LPTOP_LEVEL_EXCEPTION_FILTER previous_ = nullptr;
+};
+
+struct NullResultTest : HostSetupTest {
     int objectResults = 0;  // over every sweep of the test
 
-    void SetUp() override {
-        ASSERT_EQ(host.status, S_OK);
+    void prepare() override {
         // The device's mapping, so that references through dynamic_variables resolve to the end.
         const wchar_t* const mapping[4] = {L"sensor1_measurement", L"ambient_temperature", L"not_used_measurement",
                                            L"not_used_measurement"};
         mapDynamicVariables(*host.kernel, mapping);
         describeCollections(*host.kernel);
-        trace().failAt(0, S_OK);
-        trace().nullAt(0);
-        trace().clear();
-    }
-    void TearDown() override {
-        trace().nullAt(0);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-        EXPECT_EQ(factoryReferences(), 0);
     }
 
-    // Sweeps one operation. A null object ends it with E_POINTER, except a null answer of one of
-    // the host operations `onward`, which the component passes on to the host or looks for: the
-    // run then ends as without the null (its status `clean`), or with E_POINTER where the host
-    // hands the null back to be called into. Returns the run's status without a null.
+    // Sweeps one operation (`what` names it: "ComputeVarAttrs units_code"). A null object ends it
+    // with E_POINTER, except a null answer of one of the host operations `onward`, which the
+    // component passes on to the host or looks for: the run then ends as without the null (its
+    // status `clean`), or with E_POINTER where the host hands the null back to be called into.
+    // Returns the run's status without a null.
     HRESULT expectSweep(const std::string& what, const std::function<HRESULT()>& run, const Operations& onward = {}) {
+        CrashReport crash(what);
         trace().clear();
         HRESULT clean = run();
         auto accept = [&](const std::string& nulled, HRESULT status) {
@@ -216,28 +242,30 @@ TEST_F(NullResultTest, RegistrationEndsWithEPointerOrGoesOn) {
 TEST_F(NullResultTest, EveryItemsRequestEndsWithEPointerOrGoesOn) {
     const Operations onward = {"IDDItem.GetArrayAttrs", "IDDKernel.GetArrayElement", "IDDItem.GetCollectionAttrs",
                                "IDDKernel.GetCollectionMember"};
-    auto sweepKind = [&](auto entries, long kind) {
+    auto sweepKind = [&](auto entries, long kind, const char* operation) {
         for (const auto& entry : entries) {
+            std::string what = operation;
+            what.append(" ").append(utf8(entry.name));
             HRESULT clean = expectSweep(
-                utf8(entry.name),
+                what,
                 [&] {
                     Held<IDispatch> obj = makeAttrsOfKind(kind);
                     AttrsCore* attrs = attrsOf(obj.get());
                     return attrs ? host.compute(entry.name, *attrs) : E_UNEXPECTED;
                 },
                 onward);
-            EXPECT_EQ(clean, S_OK) << utf8(entry.name);
+            EXPECT_EQ(clean, S_OK) << what;
         }
     };
-    sweepKind(zrk::catalogue::variables(), KIND_VARIABLE);
-    sweepKind(zrk::catalogue::commands(), KIND_COMMAND);
-    sweepKind(zrk::catalogue::menus(), KIND_MENU);
-    sweepKind(zrk::catalogue::methods(), KIND_METHOD);
-    sweepKind(zrk::catalogue::refreshRelations(), KIND_REFRESH);
-    sweepKind(zrk::catalogue::unitRelations(), KIND_UNIT);
-    sweepKind(zrk::catalogue::writeAsOneRelations(), KIND_WRITE_AS_ONE);
-    sweepKind(zrk::catalogue::arrays(), KIND_ARRAY);
-    sweepKind(zrk::catalogue::collections(), KIND_COLLECTION);
+    sweepKind(zrk::catalogue::variables(), KIND_VARIABLE, "ComputeVarAttrs");
+    sweepKind(zrk::catalogue::commands(), KIND_COMMAND, "ComputeCmdAttrs");
+    sweepKind(zrk::catalogue::menus(), KIND_MENU, "ComputeMenuAttrs");
+    sweepKind(zrk::catalogue::methods(), KIND_METHOD, "ComputeMethodAttrs");
+    sweepKind(zrk::catalogue::refreshRelations(), KIND_REFRESH, "ComputeRefreshSpecifier");
+    sweepKind(zrk::catalogue::unitRelations(), KIND_UNIT, "ComputeUnitSpecifier");
+    sweepKind(zrk::catalogue::writeAsOneRelations(), KIND_WRITE_AS_ONE, "ComputeWriteAsOneSpecifier");
+    sweepKind(zrk::catalogue::arrays(), KIND_ARRAY, "ComputeArrayAttrs");
+    sweepKind(zrk::catalogue::collections(), KIND_COLLECTION, "ComputeCollectionAttrs");
     EXPECT_GT(objectResults, 259);
 
     for (const auto& entry : zrk::catalogue::variables()) {
@@ -285,7 +313,7 @@ TEST_F(NullResultTest, EveryMethodBodyEndsWithEPointerOrGoesOn) {
                 host.model->context->tables.clear();
                 return hr;
             };
-            expectSweep(utf8(entry.name) + (*text ? " aborted" : ""), run, onward);
+            expectSweep("ExecuteMethodBody " + utf8(entry.name) + (*text ? " aborted" : ""), run, onward);
         }
     }
 }

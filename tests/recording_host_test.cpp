@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "recording_host/host.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -38,19 +39,17 @@ Var byRef(VARTYPE vt, void* p) {
     return v;
 }
 
-class HostTest : public testing::Test {
+class HostTest : public RecordingHostTest {
 protected:
     void SetUp() override {
-        trace().failAt(0, S_OK);
-        trace().clear();
+        RecordingHostTest::SetUp();
         ASSERT_EQ(outstanding(), 0) << accountReport();
         live_ = liveObjects();
     }
     void TearDown() override {
-        trace().failAt(0, S_OK);
         trace().setSink({});
         trace().setText(true);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
+        RecordingHostTest::TearDown();
     }
     long live_ = 0;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "recording_host/host.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -133,18 +134,8 @@ private:
 
 // ---- fixture ----
 
-class RelationsTest : public testing::Test {
+class RelationsTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.status, S_OK);
-        trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
-
     HRESULT build(const std::wstring& name, AttrsCore& obj) {
         trace().clear();
         return host.compute(name, obj);
@@ -167,8 +158,6 @@ protected:
         }
         return out;
     }
-
-    HostSetup host = HostSetup::create();
 };
 
 // ---- whole sequences and what the host holds ----

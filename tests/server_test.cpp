@@ -10,18 +10,46 @@
 #include <ZRKHartComps.h>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "frame/guids.h"
 
 using Microsoft::WRL::ComPtr;
 
 namespace {
 
 const wchar_t kDll[] = L"ZRKQWLV90537402.dll";
+
+// The identifiers a host knows the component by, as the README ("For host developers") gives them,
+// and the host's component library as its IDL (host/ZRKHartComps.idl) declares it.
+const wchar_t kKernelInformationText[] = L"{3899AE38-D078-4E59-8DC9-508B63B989C5}";
+const wchar_t kKernelInformationDefaultText[] = L"{D098752F-DB50-4719-9F88-0AA55416A627}";
+const wchar_t kDDDataModelText[] = L"{750EAF73-0437-4CBA-B7B6-0C5CCF6AE867}";
+const wchar_t kDDDataModelDefaultText[] = L"{66909A18-181B-48F2-9910-D1B41005A040}";
+const wchar_t kLibIdText[] = L"{AF26E398-79B9-47A9-AA4E-5B284339D5D4}";
+const wchar_t kHostCompsLibIdText[] = L"{5E86A626-92F9-11D4-80F3-00E0291221F9}";
+const WORD kHostCompsMajor = 0;
+const WORD kHostCompsMinor = 22;
+
+GUID guidOf(const wchar_t* text) {
+    GUID guid = GUID_NULL;
+    IIDFromString(text, &guid);
+    return guid;
+}
+std::wstring textOf(const GUID& guid) {
+    wchar_t text[40] = {};
+    StringFromGUID2(guid, text, 40);
+    return text;
+}
+
+const GUID kClsidKernelInformation = guidOf(kKernelInformationText);
+const GUID kIidKernelInformationDefault = guidOf(kKernelInformationDefaultText);
+const GUID kClsidDDDataModel = guidOf(kDDDataModelText);
+const GUID kIidDDDataModelDefault = guidOf(kDDDataModelDefaultText);
+const GUID kLibId = guidOf(kLibIdText);
+const GUID kHostCompsLibId = guidOf(kHostCompsLibIdText);
 
 struct Bstr {
     BSTR s = nullptr;
@@ -75,9 +103,9 @@ struct Module {
 
 TEST(Server, CreatesBothClassesAndRefusesOthers) {
     HRESULT hr = E_FAIL;
-    EXPECT_TRUE(createAs<IKernelInformation>(zrk::kClsidKernelInformation, &hr));
+    EXPECT_TRUE(createAs<IKernelInformation>(kClsidKernelInformation, &hr));
     EXPECT_EQ(hr, S_OK);
-    EXPECT_TRUE(createAs<IDDDataModel>(zrk::kClsidDDDataModel, &hr));
+    EXPECT_TRUE(createAs<IDDDataModel>(kClsidDDDataModel, &hr));
     EXPECT_EQ(hr, S_OK);
 
     Module m;
@@ -85,7 +113,7 @@ TEST(Server, CreatesBothClassesAndRefusesOthers) {
     auto getClassObject = m.get<GetClassObjectFunction>("DllGetClassObject");
     ASSERT_TRUE(getClassObject);
     void* out = reinterpret_cast<void*>(1);
-    EXPECT_EQ(getClassObject(zrk::kIidDDDataModelDefault, IID_IClassFactory, &out), CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(getClassObject(kIidDDDataModelDefault, IID_IClassFactory, &out), CLASS_E_CLASSNOTAVAILABLE);
     EXPECT_EQ(out, nullptr);
 }
 
@@ -105,9 +133,9 @@ TEST(Server, AnswersQueryInterfaceForItsOwnInterfacesOnly) {
         CLSID clsid;
         IID defaultIid, own, other;
     } cases[] = {
-        {zrk::kClsidKernelInformation, zrk::kIidKernelInformationDefault, __uuidof(IKernelInformation),
+        {kClsidKernelInformation, kIidKernelInformationDefault, __uuidof(IKernelInformation),
          __uuidof(IDDDataModel)},
-        {zrk::kClsidDDDataModel, zrk::kIidDDDataModelDefault, __uuidof(IDDDataModel), __uuidof(IKernelInformation)},
+        {kClsidDDDataModel, kIidDDDataModelDefault, __uuidof(IDDDataModel), __uuidof(IKernelInformation)},
     };
     for (const auto& c : cases) {
         ComPtr<IUnknown> unknown = createAs<IUnknown>(c.clsid);
@@ -133,7 +161,7 @@ TEST(Server, MayUnloadOnlyWithoutObjectsAndLocks) {
     CoFreeUnusedLibrariesEx(0, 0);
     EXPECT_EQ(m.canUnload(), S_OK);
 
-    ComPtr<IClassFactory> factory = m.factory(zrk::kClsidDDDataModel);
+    ComPtr<IClassFactory> factory = m.factory(kClsidDDDataModel);
     ASSERT_TRUE(factory);
     EXPECT_EQ(m.canUnload(), S_FALSE);
     ComPtr<IDDDataModel> model;
@@ -146,7 +174,7 @@ TEST(Server, MayUnloadOnlyWithoutObjectsAndLocks) {
     factory.Reset();
     model.Reset();
     EXPECT_EQ(m.canUnload(), S_FALSE) << "locked";
-    ComPtr<IClassFactory> again = m.factory(zrk::kClsidDDDataModel);
+    ComPtr<IClassFactory> again = m.factory(kClsidDDDataModel);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->LockServer(FALSE), S_OK);
     again.Reset();
@@ -157,14 +185,14 @@ TEST(Server, MayUnloadOnlyWithoutObjectsAndLocks) {
 TEST(Server, AnUnbalancedUnlockLeavesTheNextLockHolding) {
     Module m;
     ASSERT_TRUE(m.handle);
-    ComPtr<IClassFactory> factory = m.factory(zrk::kClsidKernelInformation);
+    ComPtr<IClassFactory> factory = m.factory(kClsidKernelInformation);
     ASSERT_TRUE(factory);
     EXPECT_EQ(factory->LockServer(FALSE), S_OK);
     EXPECT_EQ(factory->LockServer(FALSE), S_OK);
     EXPECT_EQ(factory->LockServer(TRUE), S_OK);
     factory.Reset();
     EXPECT_EQ(m.canUnload(), S_FALSE) << "locked once, after two unlocks too many";
-    factory = m.factory(zrk::kClsidKernelInformation);
+    factory = m.factory(kClsidKernelInformation);
     ASSERT_TRUE(factory);
     EXPECT_EQ(factory->LockServer(FALSE), S_OK);
     factory.Reset();
@@ -182,13 +210,13 @@ TEST(Server, RegistersClassesAndLibraryAndRemovesThem) {
     auto unregisterServer = m.get<DllFunction>("DllUnregisterServer");
 
     ASSERT_EQ(unregisterServer(), S_OK);
-    const std::wstring kernelKey = L"CLSID\\" + zrk::guidText(zrk::kClsidKernelInformation);
-    const std::wstring modelKey = L"CLSID\\" + zrk::guidText(zrk::kClsidDDDataModel);
+    const std::wstring kernelKey = std::wstring(L"CLSID\\") + kKernelInformationText;
+    const std::wstring modelKey = std::wstring(L"CLSID\\") + kDDDataModelText;
     EXPECT_EQ(registryText(kernelKey + L"\\InprocServer32", nullptr), L"<missing>");
     ComPtr<ITypeLib> lib;
-    EXPECT_TRUE(FAILED(LoadRegTypeLib(zrk::kLibId, 1, 0, 0, lib.GetAddressOf())));
+    EXPECT_TRUE(FAILED(LoadRegTypeLib(kLibId, 1, 0, 0, lib.GetAddressOf())));
     HRESULT created = E_FAIL;
-    createAs<IDDDataModel>(zrk::kClsidDDDataModel, &created);
+    createAs<IDDDataModel>(kClsidDDDataModel, &created);
     EXPECT_EQ(created, REGDB_E_CLASSNOTREG);
     EXPECT_EQ(unregisterServer(), S_OK) << "unregistering twice";
 
@@ -196,10 +224,10 @@ TEST(Server, RegistersClassesAndLibraryAndRemovesThem) {
     for (const auto& key : {kernelKey, modelKey}) {
         EXPECT_EQ(registryText(key + L"\\InprocServer32", nullptr), path);
         EXPECT_EQ(registryText(key + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
-        EXPECT_EQ(registryText(key + L"\\TypeLib", nullptr), zrk::guidText(zrk::kLibId));
+        EXPECT_EQ(registryText(key + L"\\TypeLib", nullptr), kLibIdText);
     }
-    EXPECT_EQ(LoadRegTypeLib(zrk::kLibId, 1, 0, 0, lib.GetAddressOf()), S_OK);
-    EXPECT_TRUE(createAs<IDDDataModel>(zrk::kClsidDDDataModel));
+    EXPECT_EQ(LoadRegTypeLib(kLibId, 1, 0, 0, lib.GetAddressOf()), S_OK);
+    EXPECT_TRUE(createAs<IDDDataModel>(kClsidDDDataModel));
 }
 
 // --- type library --------------------------------------------------------------------------------
@@ -209,7 +237,7 @@ TEST(Server, TypeLibraryDescribesTwoClassesWithEmptyDefaultInterfaces) {
     ASSERT_EQ(LoadTypeLibEx(kDll, REGKIND_NONE, lib.GetAddressOf()), S_OK);
     TLIBATTR* la = nullptr;
     ASSERT_EQ(lib->GetLibAttr(&la), S_OK);
-    EXPECT_TRUE(IsEqualGUID(la->guid, zrk::kLibId));
+    EXPECT_EQ(textOf(la->guid), kLibIdText);
     EXPECT_EQ(la->wMajorVerNum, 1);
     EXPECT_EQ(la->wMinorVerNum, 0);
     EXPECT_EQ(la->lcid, 0u);
@@ -219,12 +247,12 @@ TEST(Server, TypeLibraryDescribesTwoClassesWithEmptyDefaultInterfaces) {
     struct Expected {
         const wchar_t* name;
         TYPEKIND kind;
-        GUID guid;
+        const wchar_t* guid;
     } expected[] = {
-        {L"_KernelInformation", TKIND_DISPATCH, zrk::kIidKernelInformationDefault},
-        {L"KernelInformation", TKIND_COCLASS, zrk::kClsidKernelInformation},
-        {L"_DDDataModel", TKIND_DISPATCH, zrk::kIidDDDataModelDefault},
-        {L"DDDataModel", TKIND_COCLASS, zrk::kClsidDDDataModel},
+        {L"_KernelInformation", TKIND_DISPATCH, kKernelInformationDefaultText},
+        {L"KernelInformation", TKIND_COCLASS, kKernelInformationText},
+        {L"_DDDataModel", TKIND_DISPATCH, kDDDataModelDefaultText},
+        {L"DDDataModel", TKIND_COCLASS, kDDDataModelText},
     };
     const IID hostInterfaces[] = {__uuidof(IKernelInformation), __uuidof(IDDDataModel)};
     for (UINT i = 0; i < 4; ++i) {
@@ -237,7 +265,7 @@ TEST(Server, TypeLibraryDescribesTwoClassesWithEmptyDefaultInterfaces) {
         TYPEATTR* ta = nullptr;
         ASSERT_EQ(info->GetTypeAttr(&ta), S_OK);
         EXPECT_EQ(ta->typekind, expected[i].kind) << i;
-        EXPECT_TRUE(IsEqualGUID(ta->guid, expected[i].guid)) << i;
+        EXPECT_EQ(textOf(ta->guid), expected[i].guid) << i;
         EXPECT_EQ(ta->wMajorVerNum, 1);
         if (ta->typekind == TKIND_DISPATCH) {
             // The dispatch half lists only what IUnknown and IDispatch bring; the interface half
@@ -281,9 +309,9 @@ TEST(Server, CarriesItsResources) {
     ASSERT_TRUE(m);
     struct IidResource {
         const wchar_t* type;
-        GUID iid;
-    } iids[] = {{L"_IID_DDDATAMODEL", zrk::kIidDDDataModelDefault},
-                {L"_IID_KERNELINFORMATION", zrk::kIidKernelInformationDefault}};
+        const wchar_t* iid;
+    } iids[] = {{L"_IID_DDDATAMODEL", kDDDataModelDefaultText},
+                {L"_IID_KERNELINFORMATION", kKernelInformationDefaultText}};
     for (const auto& r : iids) {
         HRSRC res = FindResourceExW(m, r.type, MAKEINTRESOURCEW(1), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
         ASSERT_TRUE(res) << r.type;
@@ -291,7 +319,9 @@ TEST(Server, CarriesItsResources) {
         const BYTE* bytes = static_cast<const BYTE*>(LockResource(LoadResource(m, res)));
         EXPECT_EQ(bytes[0], 0x10);
         EXPECT_EQ(bytes[1] | bytes[2] | bytes[3], 0);
-        EXPECT_EQ(memcmp(bytes + 4, &r.iid, 16), 0) << r.type;
+        GUID iid;
+        memcpy(&iid, bytes + 4, 16);
+        EXPECT_EQ(textOf(iid), r.iid) << r.type;
     }
     EXPECT_TRUE(FindResourceExW(m, L"TYPELIB", MAKEINTRESOURCEW(1), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL)));
 
@@ -383,7 +413,7 @@ TEST(Server, VersionBlockHasTheFixedPartAndStrings) {
 
 class Identification : public testing::Test {
 protected:
-    ComPtr<IKernelInformation> info = createAs<IKernelInformation>(zrk::kClsidKernelInformation);
+    ComPtr<IKernelInformation> info = createAs<IKernelInformation>(kClsidKernelInformation);
 };
 
 TEST_F(Identification, AnswersItsConstants) {
@@ -561,8 +591,8 @@ struct DispatchTarget {
 
 std::vector<DispatchTarget> dispatchTargets() {
     std::vector<DispatchTarget> targets;
-    targets.push_back({"KernelInformation", createAs<IDispatch>(zrk::kClsidKernelInformation), L"ManufacturerName"});
-    ComPtr<IDDDataModel> model = createAs<IDDDataModel>(zrk::kClsidDDDataModel);
+    targets.push_back({"KernelInformation", createAs<IDispatch>(kClsidKernelInformation), L"ManufacturerName"});
+    ComPtr<IDDDataModel> model = createAs<IDDDataModel>(kClsidDDDataModel);
     ComPtr<IDispatch> modelDisp, collection;
     ComPtr<IKeyedCollection> attrs;
     if (model) {
@@ -649,12 +679,12 @@ TEST(LateBound, TypeDescriptionIsKeptUntilTheModuleMayUnload) {
     Module m;
     ASSERT_TRUE(m.handle);
     ComPtr<ITypeLib> lib;
-    ASSERT_EQ(LoadRegTypeLib(zrk::kHostCompsLibId, zrk::kHostCompsMajor, zrk::kHostCompsMinor, LOCALE_NEUTRAL,
+    ASSERT_EQ(LoadRegTypeLib(kHostCompsLibId, kHostCompsMajor, kHostCompsMinor, LOCALE_NEUTRAL,
                              lib.GetAddressOf()), S_OK);
     ASSERT_EQ(m.canUnload(), S_OK) << "every other test has released its objects";
     const ULONG unkept = referencesOf(lib.Get());
     {
-        ComPtr<IDispatch> ki = createAs<IDispatch>(zrk::kClsidKernelInformation);
+        ComPtr<IDispatch> ki = createAs<IDispatch>(kClsidKernelInformation);
         ASSERT_TRUE(ki);
         std::wstring name;
         ASSERT_EQ(readByName(ki.Get(), L"ManufacturerName", &name), S_OK);
@@ -684,7 +714,7 @@ TEST(LateBound, AMissingHostLibraryFailsWithLibNotRegisteredAndIsTriedAgainOnThe
     ASSERT_TRUE(m.handle);
     ASSERT_EQ(m.canUnload(), S_OK) << "nothing kept from earlier tests";
     Bstr registered;
-    ASSERT_EQ(QueryPathOfRegTypeLib(zrk::kHostCompsLibId, zrk::kHostCompsMajor, zrk::kHostCompsMinor, LOCALE_NEUTRAL,
+    ASSERT_EQ(QueryPathOfRegTypeLib(kHostCompsLibId, kHostCompsMajor, kHostCompsMinor, LOCALE_NEUTRAL,
                                     &registered.s), S_OK);
     const std::wstring path = registered.str();
     ComPtr<ITypeLib> lib;
@@ -692,7 +722,7 @@ TEST(LateBound, AMissingHostLibraryFailsWithLibNotRegisteredAndIsTriedAgainOnThe
     const auto targets = dispatchTargets();
     for (const auto& target : targets) ASSERT_TRUE(target.disp) << target.what;
     IDispatch* ki = targets[0].disp.Get();
-    ASSERT_EQ(UnRegisterTypeLib(zrk::kHostCompsLibId, zrk::kHostCompsMajor, zrk::kHostCompsMinor, LOCALE_NEUTRAL,
+    ASSERT_EQ(UnRegisterTypeLib(kHostCompsLibId, kHostCompsMajor, kHostCompsMinor, LOCALE_NEUTRAL,
                                 sizeof(void*) == 8 ? SYS_WIN64 : SYS_WIN32), S_OK);
     DISPPARAMS none{nullptr, nullptr, 0, 0};
     const DISPID manufacturerName = 0x68030008;
@@ -733,7 +763,7 @@ TEST(LateBound, ApartmentsOnSeveralThreadsReadAtOnce) {
         threads.emplace_back([&] {
             if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return;
             {
-                ComPtr<IDispatch> ki = createAs<IDispatch>(zrk::kClsidKernelInformation);
+                ComPtr<IDispatch> ki = createAs<IDispatch>(kClsidKernelInformation);
                 ++ready;
                 while (ready.load() < kThreads) Sleep(0);
                 for (int i = 0; ki && i < kReads; ++i) {

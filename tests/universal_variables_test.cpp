@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "recording_host/host.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -118,17 +119,8 @@ public:
     HRESULT STDMETHODCALLTYPE GetMethod(IItemRef**, IDispatch**) override { return reserved(this, "IDDKernel.GetMethod"); }
 };
 
-class UniversalVariablesTest : public testing::Test {
+class UniversalVariablesTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.status, S_OK);
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
-
     // One ComputeVarAttrs of `name` on `obj`, from a cleared trace, through `kernel` (the host's own
     // when null).
     HRESULT build(const wchar_t* name, Held<VarAttrsObj>& obj, IDDKernel* kernel = nullptr) {
@@ -144,8 +136,6 @@ protected:
             if (line.find(what) != std::string::npos) out.push_back(line);
         return out;
     }
-
-    HostSetup host = HostSetup::create();
 };
 
 TEST_F(UniversalVariablesTest, EachVariableLeavesItsAttributes) {

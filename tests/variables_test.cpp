@@ -16,6 +16,7 @@
 
 #include "items/copy_enum.h"
 #include "items/variable.h"
+#include "tests/support/host_fixture.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;
@@ -433,20 +434,8 @@ std::string name8(const std::wstring& name) { return utf8(name); }
 
 // ---- the fixture: a host with the component's data model, one Compute call at a time ----
 
-class VariablesTest : public testing::Test {
+class VariablesTest : public HostSetupTest {
 protected:
-    void SetUp() override {
-        trace().failAt(0, S_OK);
-        trace().clear();
-        host_ = HostSetup::create();
-        ASSERT_EQ(host_.status, S_OK);
-        ASSERT_TRUE(host_.dataModel);
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
-
     // ComputeVarAttrs for `name` on `obj`; the result must be obj itself on success and empty on
     // failure, and obj must still be the object the host passed.
     HRESULT compute(const std::wstring& name, const Held<VarAttrsObj>& obj) {
@@ -454,8 +443,8 @@ protected:
         IVarAttrs* passed = in.get();
         Held<IVarAttrs> result;
         Bstr n(name);
-        HRESULT hr = host_.dataModel->ComputeVarAttrs(host_.kernel.get(), host_.model.get(), n.ref(), in.inout(),
-                                                      result.out());
+        HRESULT hr = host.dataModel->ComputeVarAttrs(host.kernel.get(), host.model.get(), n.ref(), in.inout(),
+                                                     result.out());
         EXPECT_EQ(in.get(), passed) << name8(name);
         if (SUCCEEDED(hr))
             EXPECT_EQ(result.get(), passed) << name8(name);
@@ -472,8 +461,6 @@ protected:
         else EXPECT_EQ(status, S_OK) << name8(name);
         return obj;
     }
-
-    HostSetup host_;
 };
 
 // ---- whole call sequences ----
@@ -758,7 +745,7 @@ constexpr zrk::VarSpec kLimits{
 TEST_F(VariablesTest, LimitsAndFormatsFollowTheDataInOrder) {
     Held<IVarAttrs> obj = makeVarAttrs().as<IVarAttrs>();
     trace().clear();
-    ASSERT_EQ(play(kLimits, host_.kernel.get(), host_.model.get(), obj), S_OK);
+    ASSERT_EQ(play(kLimits, host.kernel.get(), host.model.get(), obj), S_OK);
     VarExpect x;
     x.unsignedType(3, {display(L"1u"), {"IVarType.SetMinValue(0, VT_R8 0.01)"}, maxI4(16777215), edit(L"8u")});
     EXPECT_EQ(trace().lines(), number(x.lines));
@@ -773,7 +760,7 @@ constexpr zrk::VarSpec kFloat{
 TEST_F(VariablesTest, FloatTypeInstallsANewTypeObjectAndHasNoSize) {
     Held<IVarAttrs> obj = makeVarAttrs().as<IVarAttrs>();
     trace().clear();
-    ASSERT_EQ(play(kFloat, host_.kernel.get(), host_.model.get(), obj), S_OK);
+    ASSERT_EQ(play(kFloat, host.kernel.get(), host.model.get(), obj), S_OK);
     EXPECT_EQ(trace().lines(), number({
                                    "$obj IVarAttrs.SetConstantUnit(\"mA\")",
                                    "new FloatType -> $float",
@@ -818,7 +805,7 @@ constexpr zrk::VarSpec kHooks{
 TEST_F(VariablesTest, HooksRunInTheirBlocksPlaces) {
     Held<IVarAttrs> obj = makeVarAttrs().as<IVarAttrs>();
     trace().clear();
-    ASSERT_EQ(play(kHooks, host_.kernel.get(), host_.model.get(), obj), S_OK);
+    ASSERT_EQ(play(kHooks, host.kernel.get(), host.model.get(), obj), S_OK);
     VarExpect x;
     x.add("$obj IVarAttrs.SetValidity(true)");
     x.help(L"h");
@@ -870,7 +857,7 @@ TEST_F(VariablesTest, EveryHostCallFailingEndsTheBuildWithItsStatus) {
 
 TEST_F(VariablesTest, CopyReadsTheSourceThroughTheKernel) {
     trace().clear();
-    zrk::Bstr text = zrk::CopyEnumDescription(host_.kernel.get(), L"flag_assignment", 2);
+    zrk::Bstr text = zrk::CopyEnumDescription(host.kernel.get(), L"flag_assignment", 2);
     EXPECT_EQ(text.view(), rowText(L"flag_assignment", 2));
     VarExpect x;
     x.copy(L"flag_assignment", 2, rowText(L"flag_assignment", 2));
@@ -887,8 +874,8 @@ HRESULT copyStatus(KernelObj* kernel, const wchar_t* source, long value) {
 }
 
 TEST_F(VariablesTest, CopyWithAMissingSourceVariableFails) {
-    host_.kernel->missing(L"brevolant_model_code");
-    EXPECT_EQ(copyStatus(host_.kernel.get(), L"brevolant_model_code", 24), E_POINTER);
+    host.kernel->missing(L"brevolant_model_code");
+    EXPECT_EQ(copyStatus(host.kernel.get(), L"brevolant_model_code", 24), E_POINTER);
     EXPECT_EQ(outstanding(), 0) << accountReport();
     // Through the builder: the build ends with the failure, nothing called through null.
     Held<VarAttrsObj> obj = makeVarAttrs(L"device_type");
@@ -901,11 +888,11 @@ TEST_F(VariablesTest, CopyWithAMissingSourceVariableFails) {
 TEST_F(VariablesTest, CopyWithAMissingRowFails) {
     // brevolant_model_code has no row 7.
     trace().clear();
-    EXPECT_EQ(copyStatus(host_.kernel.get(), L"brevolant_model_code", 7), E_POINTER);
+    EXPECT_EQ(copyStatus(host.kernel.get(), L"brevolant_model_code", 7), E_POINTER);
     EXPECT_EQ(trace().lines().back(), "#6 IVarType.FindEnum(7) -> null");
     EXPECT_EQ(outstanding(), 0) << accountReport();
     // A kernel that cannot ask the component leaves the source empty: no row for anything.
-    host_.kernel->attach(nullptr, nullptr);
+    host.kernel->attach(nullptr, nullptr);
     Held<VarAttrsObj> obj = makeVarAttrs(L"device_flags");
     trace().clear();
     EXPECT_EQ(compute(L"device_flags", obj), E_POINTER);
@@ -918,7 +905,7 @@ TEST_F(VariablesTest, CopyWithAFailingLookupReturnsThatStatus) {
     for (int i = 1; i <= 8; ++i) {
         trace().clear();
         trace().failAt(i, E_ACCESSDENIED);
-        EXPECT_EQ(copyStatus(host_.kernel.get(), L"physical_signaling_codes", 0), E_ACCESSDENIED) << i;
+        EXPECT_EQ(copyStatus(host.kernel.get(), L"physical_signaling_codes", 0), E_ACCESSDENIED) << i;
         trace().failAt(0, S_OK);
         EXPECT_EQ(trace().calls(), i);
         EXPECT_EQ(outstanding(), 0) << accountReport();

@@ -1,31 +1,19 @@
 #pragma once
 // A host set up for method runs: the methods registered, a method context that answers from a
-// script, and one body run as the host runs it. Every test ends with no reference left with the
-// component.
+// script, and one body run as the host runs it.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "recording_host/host.h"
+#include "tests/support/host_fixture.h"
 
 namespace hosttest {
 
-struct MethodRunTest : testing::Test {
-    HostSetup host = HostSetup::create();
-
-    void SetUp() override {
-        ASSERT_EQ(host.status, S_OK);
-        trace().failAt(0, S_OK);
-        ASSERT_EQ(host.init("InitMethods"), S_OK);
-        trace().clear();
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        // The tables the host kept hold the text locals' objects through the component's collection.
-        host.model->context->tables.clear();
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-    }
+struct MethodRunTest : HostSetupTest {
+    void prepare() override { ASSERT_EQ(host.init("InitMethods"), S_OK); }
+    void release() override { host.model->context->tables.clear(); }
 
     // A new method context answering from `text`; earlier reports are forgotten.
     MethodContextObj& script(const std::string& text) {
