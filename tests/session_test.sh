@@ -206,7 +206,7 @@ cases=(
     "device name|/dev/null|run	m	--script	aux.txt|run|m|--script|-|aux.txt"
     "UTF-8 name|/dev/null|check	--script	é.txt|check|--script|-|é.txt"
     "path|/dev/null|check	--script	sub/../rtd.txt|check|--script|-|sub/../rtd.txt"
-    "last of two|/dev/null|check	--script	aux.txt	--script	rtd.txt|check|--script|-|--script|-|rtd.txt"
+    "the second to ddprobe|/dev/null|check	--script	aux.txt	--script	rtd.txt|check|--script|-|--script|rtd.txt|aux.txt"
     "standard input|$WORK/stdin|check	--script	-|check|--script|-|unnamed"
     "/dev/stdin|$WORK/stdin|check	--script	/dev/stdin|check|--script|-|/dev/stdin"
     "fifo|/dev/null|check	--script	fifo|check|--script|-|fifo"
