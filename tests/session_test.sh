@@ -238,7 +238,7 @@ until_true 10 keeper_gone "$keeper" || fail "keeper: still runs after its Wine p
 rm "$FAKE/holder.pids"
 export ZRK_WINE_LINGER=3
 prepare keeper_held wine_start 'sleep 8'
-until_true 30 runs "$FAKE/holder.pids" || fail "keeper: not started again"
+until_true 30 test -s "$BUILD/.wine-keeper" || fail "keeper: not started again"
 keeper=$(keeper_pid)
 sleep 5
 runs "$FAKE/holder.pids" || fail "keeper: ended while a session held the build folder"
