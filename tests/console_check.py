@@ -78,6 +78,8 @@ CASES = [
     ("extra argument", ["info", "extra"], None, {}, {}, 2, [NOTHING], [usage("info takes no argument 'extra'")]),
     ("script without a file", ["check", "--script"], None, {}, {}, 2, [NOTHING],
      [usage(r"--script needs FILE \(or - for standard input\)")]),
+    ("script given twice", ["check", "--script", "-", "--script", "rtd.txt"], None, {}, {}, 2, [NOTHING],
+     [usage(r"--script is given twice \(a command reads one script\)")]),
 
     # The catalogue leads with the Init operations.
     ("catalogue", ["catalogue"], None, {}, {}, 0,

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Registrations as the console tools meet them, in the build's prefix: ddprobe runs only where both
-classes of the component are registered to the DLL beside it, and says otherwise (exit status 4);
-hostlibs says what it registers and removes, and `/?` is its help.
+classes of the component are registered to the DLL beside it, and says otherwise (exit status 4),
+whatever shape the registration has; hostlibs says what it registers and removes, and `/?` is its
+help.
 
     registration_check.py <wine-run.sh> <ddprobe.exe> <component DLL> <hostlibs.exe>
 
@@ -17,6 +18,7 @@ import tempfile
 
 WINE_RUN, DDPROBE, DLL, HOSTLIBS = map(os.path.abspath, sys.argv[1:5])
 TIMEOUT = 300  # seconds; a call that takes longer hangs
+KERNEL_INFORMATION = "{3899AE38-D078-4E59-8DC9-508B63B989C5}"  # its CLSID
 
 failures = []
 
@@ -29,6 +31,12 @@ def windows(path):
 def run(args, stdin=b""):
     done = subprocess.run([WINE_RUN, *args], input=stdin, capture_output=True, timeout=TIMEOUT)
     return done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
+
+
+def reg(*args):
+    status, out, err = run(["reg", *args])
+    if status != 0:
+        raise SystemExit(f"reg {' '.join(args)}: exit status {status}: {out} {err}")
 
 
 def regsvr32(*args):
@@ -78,6 +86,22 @@ def check_ddprobe():
         regsvr32("/u", copy)
     regsvr32(DLL)
     expect("registered here again", [DDPROBE, "catalogue"], 0, r"InitVariables 0x00000000\n(?s:.*)", "")
+
+    # KernelInformation registered in another shape: a value of another type, an empty one, none
+    # (the key alone): a line that names the shape, status 4; the registration mends each.
+    key = rf"HKCR\CLSID\{KERNEL_INFORMATION}\InprocServer32"
+    for shape, change in (("registered with a REG_DWORD value instead of a file name", ["/t", "REG_DWORD", "/d", "5"]),
+                          ("registered with a REG_MULTI_SZ value instead of a file name",
+                           ["/t", "REG_MULTI_SZ", "/d", windows(DLL)]),
+                          ("registered with an empty file name", ["/d", ""]),
+                          ("not registered", None)):
+        if change:
+            reg("add", key, "/ve", *change, "/f")
+        else:
+            reg("delete", key, "/ve", "/f")
+        expect(shape, [DDPROBE, "info"], 4, "", rf"ddprobe: KernelInformation is {shape} \(ddprobe loads {own}\)\n")
+        regsvr32(DLL)
+        expect(f"{shape}, registered again", [DDPROBE, "info"], 0, r"(?s).*", "")
 
 
 def check_hostlibs():

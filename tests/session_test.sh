@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # The sessions of scripts/wine-session, without Wine, in a scratch build folder: a session killed
 # with SIGKILL leaves no lock held and no command of it running; SIGINT and SIGTERM stop a session,
-# waiting or not, with "interrupted" and 130 or 143; a session that waits names the one it waits
-# for; an unrepresentable ZRK_WINE_LINGER is refused. Then scripts/run's ddprobe stage, with a
-# stand-in for Wine: the file of --script opened on the caller's side and handed over as standard
-# input, the component registered and ddprobe run again where it says it is not registered,
-# ddprobe ended with the session however the session ends, and a session that waits for the writer
-# of a FIFO given as --script stopped by SIGINT or SIGTERM with "interrupted".
+# waiting or not, with "interrupted" and 130 or 143; a session that waits names the live holders it
+# waits for, each on one line of the lock file whatever its arguments; an unrepresentable
+# ZRK_WINE_LINGER is refused. With stand-ins for Wine: a prefix whose making was killed is made
+# anew; Wine's keeper serves the sessions that follow and ends ZRK_WINE_LINGER seconds after the
+# last, never while one runs. Then scripts/run's ddprobe stage: the file of --script opened on the
+# caller's side and handed over as standard input, the component registered and ddprobe run again
+# where it says it is not registered (once for calls that meet it together), ddprobe ended with the
+# session however the session ends, and a session that waits for the writer of a FIFO given as
+# --script stopped by SIGINT or SIGTERM with "interrupted". Last, the scripts as a new user meets
+# them in a scratch checkout: ZRK_ARCH=i686 refused where the machine runs no 32-bit code, a
+# read-only checkout, and apt-get reached through sudo with its settings.
 set -euo pipefail
 set -m   # the sessions started in the background take SIGINT as from a terminal (env resets it
          # where this script started with SIGINT ignored)
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+ROOT="$(cd "$(dirname "$0")/.." && pwd -P)"
 WORK="$(mktemp -d)"
 BUILD="$WORK/build"
-trap '[ ! -f "$BUILD/helpers.pid" ] || kill $(cat "$BUILD/helpers.pid") 2>/dev/null; rm -rf "$WORK"' EXIT
+trap '[ ! -f "$BUILD/helpers.pid" ] || kill $(cat "$BUILD/helpers.pid") 2>/dev/null
+      [ ! -s "$BUILD/.wine-keeper" ] || kill $(cat "$BUILD/.wine-keeper") 2>/dev/null
+      rm -rf "$WORK"' EXIT
 export ROOT ZRK_BUILD="$BUILD" ZRK_ARCH="${ZRK_ARCH:-x86_64}"
 mkdir -p "$BUILD/bin"
 failures=0
@@ -28,14 +35,15 @@ rule slow
 build out: slow
 NINJA
 
-# session NAME MODE: a stand-in for scripts/test (MODE exclusive) or scripts/run (shared) that
-# takes the session lock and then builds; its standard error goes to $WORK/NAME.err.
+# session NAME MODE [ARGS...]: a stand-in for scripts/test (MODE exclusive) or scripts/run (shared)
+# called with MODE and ARGS that takes the session lock and then builds; its standard error goes to
+# $WORK/NAME.err.
 session() {
     ZRK_SCRIPT="scripts/$1" env --default-signal=INT bash -c 'set -euo pipefail
         source "$ROOT/scripts/machine"
         source "$ROOT/scripts/wine-session"
         session_lock "$1"
-        build_quietly out' _ "$2" 2>"$WORK/$1.err" &
+        build_quietly out' _ "${@:2}" 2>"$WORK/$1.err" &
     SESSION=$!
 }
 # until_true SECONDS COMMAND...: true once COMMAND is, false after SECONDS.
@@ -94,10 +102,24 @@ expect_end INT $status "$WORK/wait.err" "wait: interrupted while waiting"
 kill -KILL "$holder"
 { wait "$holder"; } 2>/dev/null || true
 until_true 30 command_runs || fail "wait: the waiting session did not go on"
+# The killed holder's line stays in the lock file, but no waiting line names it: one that waits now
+# names the live holder alone, and its arguments, a newline among them, on one line.
+rm -f "$BUILD/command.pid"
+session test exclusive $'a\nb' 'c d'
+until_true 30 grep -qs 'waiting for' "$WORK/test.err" || fail "dead holder: no waiting line"
+[ "$(wc -l <"$WORK/test.err")" = 1 ] &&
+    grep -Eq "^scripts/test: waiting for scripts/run shared \(pid $waiter, since [0-9:]{8}\) to finish with " \
+        "$WORK/test.err" || fail "dead holder: the waiting line is not about the live holder: $(cat "$WORK/test.err")"
 kill -TERM "$waiter"
 wait "$waiter" || true
+until_true 30 command_runs || fail "dead holder: the waiting session did not go on"
+[ "$(wc -l <"$BUILD/.session.lock")" = 1 ] &&
+    grep -qF "scripts/test exclusive \$'a\\nb' c\\ d (pid $SESSION, since " "$BUILD/.session.lock" ||
+    fail "the lock file does not name the holder on one line: $(cat "$BUILD/.session.lock")"
+kill -TERM "$SESSION"
+wait "$SESSION" || true
 
-# ZRK_WINE_LINGER: what wineserver -p reads as a C int.
+# ZRK_WINE_LINGER: 0 to 2147483647 seconds.
 for linger in 0 000 2147483647 4294967296 2147483648 00000000002147483648 12x; do
     status=0
     ZRK_WINE_LINGER=$linger ZRK_SCRIPT=scripts/run \
@@ -109,24 +131,39 @@ for linger in 0 000 2147483647 4294967296 2147483648 00000000002147483648 12x; d
     esac
 done
 
-# --- scripts/run's ddprobe stage ---------------------------------------------------------------
-# The stand-in for Wine: regsvr32 registers (exit status: $FAKE/regsvr32, else 0; the registration
-# holds where $FAKE/holds exists); ddprobe.exe, unregistered, says so in one line and ends with
-# status 4 having read nothing, else it writes its pid, sleeps when asked, or writes its arguments,
-# the script's name it was given and its standard input, then one line on standard error, and ends
-# with status 3.
+# --- with a stand-in for Wine -------------------------------------------------------------------
+# wineserver writes its arguments. wine: wineboot -i writes the prefix's registry and, where
+# $FAKE/slow_boot exists, goes on for a minute; cmd (the keeper's Wine process) writes its pid,
+# says "ready" and waits; regsvr32 registers (its calls written; exit status: $FAKE/regsvr32, else
+# 0; the registration holds where $FAKE/holds exists; slow where $FAKE/slow exists); ddprobe.exe,
+# unregistered, says so in one line (a second later where $FAKE/slow exists) and ends with status 4
+# having read nothing, else it writes its pid, sleeps when asked, or writes its arguments, the
+# script's name it was given and its standard input, then one line on standard error, and ends with
+# status 3.
 FAKE="$WORK/fake"
 mkdir -p "$FAKE"
 cat >"$FAKE/wine" <<'WINE'
 #!/usr/bin/env bash
 case "$1" in
+    wineboot)
+        [ "$2" = -i ] || exit 0
+        touch "$WINEPREFIX/system.reg"
+        [ ! -f "$FAKE/slow_boot" ] || exec sleep 60
+        exit 0 ;;
+    cmd)
+        echo $$ >>"$FAKE/holder.pids"
+        echo ready
+        exec sleep 600 ;;
     regsvr32)
+        echo "$*" >>"$FAKE/regsvr32.calls"
+        [ ! -f "$FAKE/slow" ] || sleep 0.5
         [ ! -f "$FAKE/holds" ] || touch "$FAKE/registered"
         exit "$(cat "$FAKE/regsvr32" 2>/dev/null || echo 0)" ;;
     ./ddprobe.exe)
         shift
         echo $$ >>"$FAKE/ddprobe.pids"
         if [ ! -f "$FAKE/registered" ]; then
+            [ ! -f "$FAKE/slow" ] || sleep 1
             echo 'ddprobe: DDDataModel is not registered (ddprobe loads Z:\b\ZRKQWLV90537402.dll)' >&2
             exit 4
         fi
@@ -139,8 +176,77 @@ case "$1" in
 esac
 exit 9
 WINE
-chmod +x "$FAKE/wine"
+printf '#!/bin/sh\necho "$*" >>"$FAKE/wineserver.calls"\n' >"$FAKE/wineserver"
+chmod +x "$FAKE/wine" "$FAKE/wineserver"
 export FAKE
+
+# prepare NAME STEP...: a stand-in for scripts/run's preparation with the stand-in for Wine, each
+# STEP a command run while it prepares the build folder; its standard error goes to $WORK/NAME.err.
+prepare() {
+    local name="$1"; shift
+    ZRK_SCRIPT=scripts/run env --default-signal=INT bash -c 'set -euo pipefail
+        source "$ROOT/scripts/machine"
+        source "$ROOT/scripts/wine-session"
+        WINE="$FAKE/wine" WINESERVER="$FAKE/wineserver"
+        session_lock shared
+        prepare_lock
+        for step; do $step; done' _ "$@" 2>"$WORK/$name.err" &
+    SESSION=$!
+}
+# prepared NAME ERR: the preparation ends with status 0 and says ERR (exactly) on standard error.
+prepared() {
+    local status=0
+    wait "$SESSION" || status=$?
+    [ $status = 0 ] || fail "$1: exit status $status"
+    [ "$(cat "$WORK/$1.err")" = "$2" ] || fail "$1: standard error $(cat "$WORK/$1.err"), not $2"
+}
+
+# The prefix: a making killed halfway (its registry written) is not taken as made; the next call
+# ends the prefix's Wine processes, removes it and makes it anew; a made prefix is left as it is.
+PREFIX="$BUILD/wineprefix"
+CREATING="scripts/run: creating the Wine prefix $PREFIX"
+touch "$FAKE/slow_boot"
+prepare prefix_killed wine_prefix_create
+until_true 30 test -f "$PREFIX/system.reg" || fail "prefix: the making did not start"
+kill -KILL "$SESSION"
+{ wait "$SESSION"; } 2>/dev/null || true
+rm "$FAKE/slow_boot"
+touch "$PREFIX/left-behind"
+prepare prefix_again wine_prefix_create
+prepared prefix_again "$CREATING"
+grep -qx -- -k "$FAKE/wineserver.calls" && [ ! -e "$PREFIX/left-behind" ] && [ -f "$PREFIX/system.reg" ] ||
+    fail "prefix: the half-made prefix was not made anew"
+prepare prefix_made wine_prefix_create
+prepared prefix_made ""
+
+# Wine's keeper: started by the first session, which waits until it is ready; found by the next;
+# ended at once with its Wine process (the prefix's Wine server ended by hand). Then, with a short
+# ZRK_WINE_LINGER, it ends that long after the last session ended, and its Wine process with it,
+# but never while a session holds the build folder.
+keeper_pid() { cat "$BUILD/.wine-keeper" 2>/dev/null; }
+keeper_gone() { [ ! -s "$BUILD/.wine-keeper" ] && ! kill -0 "$1" 2>/dev/null && gone "$FAKE/holder.pids"; }
+export ZRK_WINE_LINGER=600
+prepare keeper_first wine_start
+prepared keeper_first "scripts/run: starting Wine (it stays 600 s after the last call)"
+keeper=$(keeper_pid)
+kill -0 "$keeper" 2>/dev/null && runs "$FAKE/holder.pids" || fail "keeper: not running after the first session"
+prepare keeper_next wine_start
+prepared keeper_next ""
+[ "$(keeper_pid)" = "$keeper" ] || fail "keeper: the next session started another"
+kill -KILL "$(cat "$FAKE/holder.pids")"
+until_true 10 keeper_gone "$keeper" || fail "keeper: still runs after its Wine process ended"
+rm "$FAKE/holder.pids"
+export ZRK_WINE_LINGER=3
+prepare keeper_held wine_start 'sleep 8'
+until_true 30 test -s "$BUILD/.wine-keeper" || fail "keeper: not started again"
+keeper=$(keeper_pid)
+sleep 5
+runs "$FAKE/holder.pids" || fail "keeper: ended while a session held the build folder"
+prepared keeper_held "scripts/run: starting Wine (it stays 3 s after the last call)"
+until_true 20 keeper_gone "$keeper" || fail "keeper: still runs ZRK_WINE_LINGER after the last session"
+unset ZRK_WINE_LINGER
+
+# --- scripts/run's ddprobe stage ---------------------------------------------------------------
 
 # probe NAME INPUT ARGS...: a stand-in for scripts/run from its arguments on, with the stand-in for
 # Wine, in the folder $WORK/caller with INPUT as standard input; its output goes to $WORK/NAME.out
@@ -194,6 +300,18 @@ rm -f "$FAKE/regsvr32"
 probe not_held /dev/null info
 probe_ends not_held 4 "" "$REGISTERING"$'\nddprobe: DDDataModel is not registered (ddprobe loads Z:\\b\\ZRKQWLV90537402.dll)'
 touch "$FAKE/registered"
+# Calls that meet the component unregistered together register it once, and each answers.
+rm -f "$FAKE/registered" "$FAKE/regsvr32.calls"
+touch "$FAKE/holds" "$FAKE/slow"
+together=()
+for i in 1 2 3 4 5 6; do probe "together$i" /dev/null info; together+=("$SESSION"); done
+for i in 1 2 3 4 5 6; do
+    status=0; wait "${together[i - 1]}" || status=$?
+    [ $status = 3 ] && grep -qx 'info|' "$WORK/together$i.out" || fail "together: call $i, exit status $status"
+done
+[ "$(wc -l <"$FAKE/regsvr32.calls")" = 1 ] && [ "$(cat "$WORK"/together*.err | grep -c registering)" = 1 ] ||
+    fail "together: $(wc -l <"$FAKE/regsvr32.calls") registrations: $(cat "$WORK"/together*.err)"
+rm "$FAKE/slow"
 
 # --script FILE: opened relative to the caller's folder whatever its name, handed over as standard
 # input and named as given; - is the caller's standard input. Nothing else of the arguments is read
@@ -206,7 +324,7 @@ cases=(
     "device name|/dev/null|run	m	--script	aux.txt|run|m|--script|-|aux.txt"
     "UTF-8 name|/dev/null|check	--script	é.txt|check|--script|-|é.txt"
     "path|/dev/null|check	--script	sub/../rtd.txt|check|--script|-|sub/../rtd.txt"
-    "last of two|/dev/null|check	--script	aux.txt	--script	rtd.txt|check|--script|-|--script|-|rtd.txt"
+    "the second to ddprobe|/dev/null|check	--script	aux.txt	--script	rtd.txt|check|--script|-|--script|rtd.txt|aux.txt"
     "standard input|$WORK/stdin|check	--script	-|check|--script|-|unnamed"
     "/dev/stdin|$WORK/stdin|check	--script	/dev/stdin|check|--script|-|/dev/stdin"
     "fifo|/dev/null|check	--script	fifo|check|--script|-|fifo"
@@ -254,6 +372,82 @@ for signal in INT TERM; do
     expect_end $signal $status "$WORK/fifo_wait.err" "FIFO, $signal"
     [ ! -e "$FAKE/ddprobe.pids" ] || fail "FIFO, $signal: ddprobe ran"
 done
+
+# --- the scripts as a new user meets them, in a scratch checkout -------------------------------
+# Stand-ins for the package tools: dpkg-query finds a package installed only once apt-get has
+# installed; apt-get and dpkg write how they were called; id says a user other than root, for whom
+# sudo runs the command with an environment of its own (as sudo resets it).
+CHECKOUT="$WORK/checkout"
+TOOLS="$WORK/tools"
+mkdir -p "$CHECKOUT/cmake" "$TOOLS"
+cp -r "$ROOT/scripts" "$CHECKOUT/"
+cp "$ROOT/cmake/wine.env" "$CHECKOUT/cmake/"
+cat >"$TOOLS/apt-get" <<'TOOL'
+#!/bin/sh
+echo "DEBIAN_FRONTEND=${DEBIAN_FRONTEND-} $*" >>"$TOOLS/calls"
+[ "$1" != install ] || touch "$TOOLS/installed"
+TOOL
+cat >"$TOOLS/dpkg" <<'TOOL'
+#!/bin/sh
+echo "dpkg $*" >>"$TOOLS/calls"
+[ "$1" != --print-foreign-architectures ] || echo i386
+TOOL
+cat >"$TOOLS/dpkg-query" <<'TOOL'
+#!/bin/sh
+[ -f "$TOOLS/installed" ] && printf 'install ok installed'
+TOOL
+printf '#!/bin/sh\n[ "$1" = -u ] && echo 1000 || exec /usr/bin/id "$@"\n' >"$TOOLS/id"
+printf '#!/bin/sh\nexec env -i PATH="$PATH" TOOLS="$TOOLS" "$@"\n' >"$TOOLS/sudo"
+chmod +x "$TOOLS"/*
+export TOOLS
+# user WHAT COMMAND...: COMMAND run as a user would, with the stand-ins; its output in $WORK/user.*.
+user() {
+    USER_STATUS=0
+    env -u ZRK_BUILD -u ZRK_SCRIPT PATH="$TOOLS:$PATH" "${@:2}" >"$WORK/user.out" 2>"$WORK/user.err" ||
+        USER_STATUS=$?
+    USER_CASE="$1"
+}
+# user_said STATUS ERR: the last call ended with STATUS, said ERR on standard error and nothing on
+# standard output.
+user_said() {
+    [ "$USER_STATUS" = "$1" ] && [ "$(cat "$WORK/user.err")" = "$2" ] && [ ! -s "$WORK/user.out" ] ||
+        fail "$USER_CASE: exit status $USER_STATUS, standard error: $(cat "$WORK/user.err")," \
+             "output: $(cat "$WORK/user.out")"
+}
+
+# apt-get, through sudo, gets DEBIAN_FRONTEND.
+user "sudo" "$CHECKOUT/scripts/setup"
+grep -q '^DEBIAN_FRONTEND=noninteractive install ' "$TOOLS/calls" ||
+    fail "sudo: apt-get install without DEBIAN_FRONTEND: $(cat "$TOOLS/calls")"
+rm -rf "$CHECKOUT/build" "$TOOLS/calls" "$TOOLS/installed"
+
+# ZRK_ARCH=i686 where this machine runs no 32-bit code: refused at once, nothing installed.
+if ! ZRK_ARCH= bash -c 'ROOT="$1"; source "$1/scripts/machine"; [ "$ZRK_ARCH" = i686 ]' _ "$CHECKOUT"; then
+    for script in run test setup; do
+        user "i686, scripts/$script" env ZRK_ARCH=i686 "$CHECKOUT/scripts/$script"
+        user_said 2 "ZRK_ARCH=i686 needs a machine that runs 32-bit code; this one runs 64-bit code only"
+    done
+    [ ! -e "$TOOLS/calls" ] || fail "i686: the package tools were called: $(cat "$TOOLS/calls")"
+fi
+
+# A read-only checkout: one line. Made read-only in a mount namespace of our own where that can be
+# done, else by its permissions (which bind root nothing).
+readonly=()
+if unshare -rm true 2>/dev/null; then
+    readonly=(unshare -rm sh -c 'mount --bind "$0" "$0" && mount -o remount,ro,bind "$0" "$0" && exec "$@"' "$CHECKOUT")
+elif [ "$(id -u)" != 0 ]; then
+    chmod -R a-w "$CHECKOUT"
+else
+    echo "the read-only checkout not tried: no mount namespace" >&2
+    readonly=(skip)
+fi
+if [ "${readonly[0]:-}" != skip ]; then
+    for script in run test; do
+        user "read-only, scripts/$script" "${readonly[@]}" "$CHECKOUT/scripts/$script"
+        user_said 1 "scripts/$script: the build folder build/$ZRK_ARCH is not writable"
+    done
+fi
+chmod -R u+w "$CHECKOUT"
 
 [ $failures = 0 ] || exit 1
 echo "all session cases passed"

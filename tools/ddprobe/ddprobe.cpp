@@ -633,6 +633,7 @@ std::optional<int> readCall(const std::vector<std::wstring>& args, Call& call) {
             return usageError(option + " needs a count from 1 to 1000000000, not '" + utf8(args[i]) + "'");
         return std::nullopt;
     };
+    bool scriptGiven = false;
     for (size_t i = 2 + fixed.size(); i < args.size(); ++i) {
         std::string word = utf8(args[i]);
         const OptionForm* option = nullptr;
@@ -644,6 +645,8 @@ std::optional<int> readCall(const std::vector<std::wstring>& args, Call& call) {
         std::optional<int> done;
         if (option->takes == &CommandForm::script) {
             if (i + 1 >= args.size()) return usageError("--script needs FILE (or - for standard input)");
+            if (scriptGiven) return usageError("--script is given twice (a command reads one script)");
+            scriptGiven = true;
             call.scriptFile = args[++i];
         } else if (option->takes == &CommandForm::inAbort) {
             call.inAbort = true;

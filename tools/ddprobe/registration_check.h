@@ -5,6 +5,8 @@
 #include <string>
 
 struct RegistrationCheck {
+    // notHere: a class not registered, registered to another file, or with a value that names no
+    // file (of another type, or empty); unreadable: the registry could not be read.
     enum Outcome { registeredHere, notHere, unreadable } outcome = registeredHere;
     std::string problem;  // what is wrong, one line (empty when registered here)
 };
