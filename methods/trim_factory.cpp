@@ -71,11 +71,11 @@ void MethodBody_METHOD_sensor_1_trim_factory(IDDKernel* Kernel, IComponentModel*
         f.iassign(kCalibFactory, 0);
         long sends = 0;
         do {
-            f.send(cmd::kWriteCalibrationMode, status);
+            f.send(cmd::write_calibration_mode, status);
             ++sends;
             if (code(f, status) == response::kSuccess) break;
             if (code(f, status) != response::kBusy || sends == kMaxSends) {
-                f.display_response_status(cmd::kWriteCalibrationMode, code(f, status));
+                f.display_response_status(cmd::write_calibration_mode, code(f, status));
                 f.process_abort();
             }
             if (sends == kMaxSends && code(f, status) != response::kSuccess) throw ComponentFault{E_ABORT};
@@ -105,12 +105,12 @@ void MethodBody_AM_snsr_1_trim(IDDKernel* Kernel, IComponentModel* ComponentMode
         f._set_comm_status(MASK_ALL, ACTION_IGNORE);
         long sends = 0;
         do {
-            f.send(cmd::kWriteCalibrationMode, status);
+            f.send(cmd::write_calibration_mode, status);
             ++sends;
             f.delay(3, kReverting, IDS_NONE);
         } while (code(f, status) == response::kBusy && sends < kMaxSends);
         if (code(f, status) == response::kSuccess) return;
-        f.display_response_status(cmd::kWriteCalibrationMode, code(f, status));
+        f.display_response_status(cmd::write_calibration_mode, code(f, status));
     });
 }
 

@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/catalogue.h"
+#include "frame/catalogue_tables.h"
+#include "frame/host_constants.h"
 #include "frame/com.h"
 #include "recording_host/host.h"
 
