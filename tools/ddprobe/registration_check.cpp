@@ -77,12 +77,12 @@ std::string systemMessage(LONG rc) {
 
 RegistrationCheck checkRegistration() {
     struct Class {
-        const char* name;
+        std::string name;
         const GUID& clsid;
         std::wstring file;  // empty: not registered
     };
-    Class classes[] = {{"KernelInformation", zrk::kClsidKernelInformation, {}},
-                       {"DDDataModel", zrk::kClsidDDDataModel, {}}};
+    Class classes[] = {{hosttest::utf8(zrk::kKernelInformationClass.name), zrk::kKernelInformationClass.clsid, {}},
+                       {hosttest::utf8(zrk::kDataModelClass.name), zrk::kDataModelClass.clsid, {}}};
     std::wstring own;
     zrk::modulePath(nullptr, own);  // empty when unreadable: then nothing matches
     std::wstring expected = own.substr(0, own.find_last_of(L"\\/") + 1) + kComponentFile;
@@ -90,7 +90,7 @@ RegistrationCheck checkRegistration() {
         LONG rc = registeredFile(c.clsid, c.file);
         if (rc != ERROR_SUCCESS && rc != ERROR_FILE_NOT_FOUND)
             return {RegistrationCheck::unreadable,
-                    "cannot read the registration of " + std::string(c.name) + ": " + systemMessage(rc)};
+                    "cannot read the registration of " + c.name + ": " + systemMessage(rc)};
         if (!c.file.empty()) {
             c.file = fullPath(c.file);
             if (sameFile(c.file, expected)) c.file = expected;
@@ -110,7 +110,7 @@ RegistrationCheck checkRegistration() {
         bool several = false;
         for (size_t j = i + 1; j < std::size(classes); ++j)
             if (classes[j].file == file) {
-                names += std::string(" and ") + classes[j].name;
+                names += " and " + classes[j].name;
                 several = true;
             }
         if (!problem.empty()) problem += "; ";
