@@ -22,8 +22,9 @@
 // (frame/catalogue_lists_check.cpp, CMakeLists.txt), which also checks each list's length against
 // its count (frame/catalogue_counts.h).
 //
-// Only the files that write names include this header (item data, method bodies, the tables of
-// frame/catalogue.cpp): a change of the catalogue rebuilds them and nothing else.
+// Only the files that write names include this header (item data, method bodies); with
+// frame/catalogue.cpp, which makes the tables from the lists, they are what a change of the
+// catalogue rebuilds.
 
 #include <span>
 #include <string_view>
