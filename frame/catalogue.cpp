@@ -1,6 +1,39 @@
-#include "frame/catalogue.h"
+// The catalogue's tables, made from its lists (frame/catalogue_names.h): each item's name with its
+// builder, each method's with its attribute builder and body.
 
-#include "frame/catalogue_check.h"
+#include "frame/catalogue_tables.h"
+
+#include "frame/catalogue_names.h"
+
+namespace zrk {
+
+// The builders and bodies, each defined in the file of items/ or methods/ that holds the item.
+#define ZRK_DECLARE_BUILDER(prefix, Attrs, name) \
+    void prefix##name(IDDKernel* Kernel, IComponentModel* ComponentModel, Attrs** Obj);
+#define ZRK_DECLARE_VAR(name) ZRK_DECLARE_BUILDER(VarAttrs_, IVarAttrs, name)
+#define ZRK_DECLARE_CMD(name, number) ZRK_DECLARE_BUILDER(CmdAttrs_, ICmdAttrs, name)
+#define ZRK_DECLARE_MENU(name) ZRK_DECLARE_BUILDER(MenuAttrs_, IMenuAttrs, name)
+#define ZRK_DECLARE_METHOD(name)                                                                          \
+    ZRK_DECLARE_BUILDER(MethodAttrs_, IMethodAttrs, name)                                                 \
+    void MethodBody_##name(IDDKernel* Kernel, IComponentModel* ComponentModel, BSTR* Name, IDDItem** Obj, \
+                           VARIANT_BOOL* InAbort);
+#define ZRK_DECLARE_UNIT(name) ZRK_DECLARE_BUILDER(UnitRelation_, IUnitRelation, name)
+#define ZRK_DECLARE_REFRESH(name) ZRK_DECLARE_BUILDER(RefreshRelation_, IRefreshRelation, name)
+#define ZRK_DECLARE_WAO(name) ZRK_DECLARE_BUILDER(WriteAsOne_, IWriteAsOneRelation, name)
+#define ZRK_DECLARE_ARRAY(name) ZRK_DECLARE_BUILDER(ArrayAttrs_, IArrayAttrs, name)
+#define ZRK_DECLARE_COLLECTION(name) ZRK_DECLARE_BUILDER(CollectionAttrs_, ICollectionAttrs, name)
+
+ZRK_VARIABLES(ZRK_DECLARE_VAR)
+ZRK_COMMANDS(ZRK_DECLARE_CMD)
+ZRK_MENUS(ZRK_DECLARE_MENU)
+ZRK_METHODS(ZRK_DECLARE_METHOD)
+ZRK_UNIT_RELATIONS(ZRK_DECLARE_UNIT)
+ZRK_REFRESH_RELATIONS(ZRK_DECLARE_REFRESH)
+ZRK_WRITE_AS_ONE_RELATIONS(ZRK_DECLARE_WAO)
+ZRK_ARRAYS(ZRK_DECLARE_ARRAY)
+ZRK_COLLECTIONS(ZRK_DECLARE_COLLECTION)
+
+}  // namespace zrk
 
 namespace zrk::catalogue {
 namespace {
@@ -52,30 +85,6 @@ const Entry<ICollectionAttrs> kCollections[] = {
     ZRK_COLLECTIONS(X)
 #undef X
 };
-
-static_assert(std::size(kVariables) == 114);
-static_assert(std::size(kCommands) == 67);
-static_assert(std::size(kMenus) == 41);
-static_assert(std::size(kMethods) == 22);
-static_assert(std::size(kUnitRelations) == 3 && std::size(kRefreshRelations) == 2 &&
-              std::size(kWriteAsOneRelations) == 1);
-static_assert(std::size(kArrays) == 5 && std::size(kCollections) == 4);
-
-// Each name once within its kind, each command number once (a fault names the list that has it).
-consteval bool CheckCatalogue() {
-    CheckNamesOnce(catalogue_lists::kVariables);
-    CheckNamesOnce(catalogue_lists::kCommands);
-    CheckNamesOnce(catalogue_lists::kMenus);
-    CheckNamesOnce(catalogue_lists::kMethods);
-    CheckNamesOnce(catalogue_lists::kUnitRelations);
-    CheckNamesOnce(catalogue_lists::kRefreshRelations);
-    CheckNamesOnce(catalogue_lists::kWriteAsOneRelations);
-    CheckNamesOnce(catalogue_lists::kArrays);
-    CheckNamesOnce(catalogue_lists::kCollections);
-    CheckNumbersOnce(catalogue_lists::kCommandNumbers);
-    return true;
-}
-[[maybe_unused]] constexpr bool kCatalogueChecked = CheckCatalogue();
 
 }  // namespace
 

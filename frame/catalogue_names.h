@@ -1,8 +1,12 @@
 #pragma once
 // The item catalogue: every item of the description by kind, in description order. Registration
-// and the name dispatchers both walk these lists. A command is entered with its command number.
-// Each name is entered once within its kind and each command number once: frame/catalogue.cpp
-// checks both while it compiles (frame/catalogue_check.h).
+// enters the items in this order, and the name dispatchers find them here. A command is entered with
+// its command number, the one place that number is written: the command's item and the method
+// bodies take it from here as cmd::NAME (frame/catalogue.h).
+//
+// Each name is entered once within its kind and each command number once, and each list holds as
+// many names as its count in frame/catalogue_counts.h: the build checks all three before it compiles
+// anything else, each fault an error that names it (frame/catalogue.h).
 
 #define ZRK_VARIABLES(X) \
     X(unique_device_type_code) \

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "frame/catalogue.h"
+#include "frame/catalogue_tables.h"
 
 namespace zrk {
 namespace {

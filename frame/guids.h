@@ -23,6 +23,18 @@ inline constexpr GUID kClsidDDDataModel = {0x750EAF73, 0x0437, 0x4CBA, {0xB7, 0x
 // {66909A18-181B-48F2-9910-D1B41005A040}
 inline constexpr GUID kIidDDDataModelDefault = {0x66909A18, 0x181B, 0x48F2, {0x99, 0x10, 0xD1, 0xB4, 0x10, 0x05, 0xA0, 0x40}};
 
+// The two classes by name: a class's name is its coclass in the type library and the part of its
+// ProgID after the library's name (ZRKQWLV90537402.KernelInformation); its default interface is
+// named "_" and the class's name.
+struct ComponentClass {
+    const wchar_t* name;
+    const GUID& clsid;
+    const GUID& defaultInterface;
+};
+inline constexpr ComponentClass kKernelInformationClass = {L"KernelInformation", kClsidKernelInformation,
+                                                           kIidKernelInformationDefault};
+inline constexpr ComponentClass kDataModelClass = {L"DDDataModel", kClsidDDDataModel, kIidDDDataModelDefault};
+
 // The host's component library, which declares the two interfaces that the classes implement.
 // {5E86A626-92F9-11D4-80F3-00E0291221F9}
 inline constexpr GUID kHostCompsLibId = {0x5E86A626, 0x92F9, 0x11D4, {0x80, 0xF3, 0x00, 0xE0, 0x29, 0x12, 0x21, 0xF9}};

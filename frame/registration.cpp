@@ -5,8 +5,9 @@
 
 #include "frame/registration.h"
 
-#include "frame/catalogue.h"
+#include "frame/catalogue_tables.h"
 #include "frame/com.h"
+#include "frame/host_constants.h"
 #include "frame/item_ref.h"
 
 namespace zrk {

@@ -11,9 +11,11 @@
 //      c. IArrayElement.SetDescription, then IArrayElement.SetHelp (also with "");
 //      d. IArrayAttrs.GetElements, fetched anew; IArrayElementList.Add(element, ADD_AT_END, 0).
 //
-// References:
-//   Fixed(name, kind)  a new ItemRef initialised with (name, kind); IArrayElement.SetReference.
-//   Selected(array, code variable, line, column): the item that the element of `array` indexed by
+// References, each naming its items by the catalogue's constants (frame/catalogue.h):
+//   Fixed(collections::sensor_1_variables) or Fixed(var::tag)
+//                      a new ItemRef initialised with (name, its kind); IArrayElement.SetReference.
+//   Selected(arrays::transmitter_variables, var::primary_variable_code, line, column):
+//      the item that the element of `array` indexed by
 //      the code variable's current value refers to, looked up anew for every element:
 //        a new ItemRef (array, KIND_ARRAY); IDDKernel.GetItemArray; IArrayAttrs.GetItem;
 //        the current value (ReadCurrentValue); IDDItem.GetArrayAttrs; IDDKernel.GetArrayElement
@@ -32,7 +34,6 @@
 
 #include <span>
 
-#include "frame/catalogue.h"
 #include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "items/checked.h"
@@ -45,9 +46,10 @@ struct ElementRef {
     const wchar_t* codeVariable = nullptr;  // Selected only: the variable whose value is the index
     int line = 0, column = 0;               // Selected only: where the reference stands
 };
-constexpr ElementRef Fixed(const wchar_t* name, long kind) { return {name, kind, nullptr, 0, 0}; }
-constexpr ElementRef Selected(const wchar_t* array, const wchar_t* codeVariable, int line, int column) {
-    return {array, KIND_ARRAY, codeVariable, line, column};
+constexpr ElementRef Fixed(VariableName variable) { return {variable.get(), KIND_VARIABLE, nullptr, 0, 0}; }
+constexpr ElementRef Fixed(CollectionName collection) { return {collection.get(), KIND_COLLECTION, nullptr, 0, 0}; }
+constexpr ElementRef Selected(ArrayName array, VariableName codeVariable, int line, int column) {
+    return {array.get(), KIND_ARRAY, codeVariable.get(), line, column};
 }
 
 struct ArrayElementSpec {
@@ -64,6 +66,9 @@ struct ArraySpec {
     std::span<const ArrayElementSpec> elements{};
 };
 
+// A template, so that the name lookup (CheckReference) needs the catalogue only where data is
+// checked: in the files that include frame/catalogue.h.
+template <class = void>
 consteval void CheckData(const ArraySpec& array) {
     if (!array.label || !array.help) data_fault::array_without_label_or_help();
     for (const ArrayElementSpec& element : array.elements) {
@@ -79,9 +84,11 @@ void FillArrayAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAt
 
 }  // namespace zrk
 
-// Defines the builder ArrayAttrs_NAME (declared in frame/catalogue.h) as the play of DATA, on the
-// object that the host passes, which stays in place. Use it inside namespace zrk.
+// Defines the builder ArrayAttrs_NAME (which frame/catalogue.cpp enters in the catalogue's table)
+// as the play of DATA, on the object that the host passes, which stays in place. NAME is an array
+// of the catalogue (arrays::NAME). Use it inside namespace zrk.
 #define ZRK_ARRAY(name, data)                                                                        \
     void ArrayAttrs_##name(IDDKernel* Kernel, IComponentModel* ComponentModel, IArrayAttrs** Obj) { \
+        static_cast<void>(::zrk::arrays::name);                                                    \
         ::zrk::FillArrayAttrs(Kernel, ComponentModel, *::zrk::need(Obj), data);                    \
     }

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "frame/catalogue.h"
 #include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "frame/item_ref.h"
@@ -58,7 +57,7 @@ struct ArrayIndex {
     const wchar_t* codeVariable = nullptr;  // null for a constant index
 };
 constexpr ArrayIndex ConstantIndex(short index) { return {index, nullptr}; }
-constexpr ArrayIndex CodeIndex(const wchar_t* codeVariable) { return {0, codeVariable}; }
+constexpr ArrayIndex CodeIndex(VariableName codeVariable) { return {0, codeVariable.get()}; }
 
 // A set of item kinds, one bit per kind code.
 constexpr unsigned KindBit(long kind) { return 1u << kind; }
@@ -76,6 +75,9 @@ struct ArrayMember {
 
 // The array and the code variable of a reference are items of the catalogue (the member is the
 // kernel's to find).
+// A template, so that the name lookup (CheckReference) needs the catalogue only where data is
+// checked: in the files that include frame/catalogue.h.
+template <class = void>
 consteval void CheckData(const ArrayMember& ref) {
     CheckReference(ref.array, KIND_ARRAY);
     if (ref.index.codeVariable) CheckReference(ref.index.codeVariable, KIND_VARIABLE);

@@ -5,21 +5,21 @@
 // which runs the check of that kind of data (CheckData, declared beside it) on the constant: a data
 // fault (a block named without its text, a type without its code, a limit without a value, ...)
 // stops the build at the item that has it. The first item of tests/malformed_items.cpp, a variable
-// whose order names a help block that it has no help text for, gives (GCC 12, the data cut short):
+// whose order names a help block that it has no help text for, gives (GCC 12; each line begins with
+// the file, line and column, left out here with the data):
 //
-//   tests/malformed_items.cpp:21:95:   in 'constexpr' expansion of
-//                            'zrk::Checked<zrk::VarSpec>(zrk::VarSpec{...})'
-//   ./items/checked.h:48:66:   in 'constexpr' expansion of 'zrk::CheckData(...)'
-//   ./items/variable.h:210:69: error: call to non-'constexpr' function
-//                            'void zrk::data_fault::help_block_without_help_text()'
+//   tests/malformed_items.cpp: in 'constexpr' expansion of 'zrk::Checked<zrk::VarSpec>(zrk::VarSpec{...})'
+//   items/checked.h: in 'constexpr' expansion of 'zrk::CheckData(...)'
+//   items/variable.h: error: call to non-'constexpr' function 'void zrk::data_fault::help_block_without_help_text()'
 //
 // Data that reaches a player is thus complete: the players make no check of their own on it. A
 // Checked object is built where the data is written (ZRK_VARIABLE and the other item macros do it
 // for their data) or in place when a constant is handed to a player, PlayVariable(kSpec, ...).
 // Data that only a value read from the host selects is checked the same way, each candidate where
 // it is written. The items that data names (menu entries, array elements, collection members,
-// relations' and commands' variables, ...) are checked against the catalogue the same way, with
-// faults of their own (frame/catalogue_check.h).
+// relations' and commands' variables, ...) it names by the catalogue's constants, which are checked
+// where they are written (frame/catalogue_check.h); an entry made by hand, with a name or kind as
+// plain data, is looked up in its data's check, with faults of catalogue_fault (frame/catalogue.h).
 
 namespace zrk {
 

@@ -18,7 +18,7 @@ void addMember(ICollectionAttrs* Obj, const CollectionMemberSpec& data) {
         check(member->SetName(name.get()));
     }
     {
-        ComPtr<IItemRef> ref = NewItemRef(data.variable, KIND_VARIABLE);
+        ComPtr<IItemRef> ref = NewItemRef(data.variable.get(), KIND_VARIABLE);
         check(member->SetReference(ref.Get()));
     }
     setText(&ICollectionMember::SetDescription, member.Get(), data.description);

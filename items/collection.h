@@ -13,14 +13,14 @@
 //      d. ICollectionAttrs.GetMembers, fetched anew; ICollectionMemberList.Add(member).
 // Nothing is looked up: every member names its variable. A failed host call ends the build with
 // its status; nothing set before is undone. A fault of the data (no help or label, a member without
-// its name, its variable, its description or its help, a variable that the catalogue lacks) is a
-// build error (CheckData below, items/checked.h).
+// its name, its variable, its description or its help) is a build error (CheckData below,
+// items/checked.h); a member names its variable by the catalogue's constant (var::tag,
+// frame/catalogue.h), so a variable that the catalogue lacks is a compile error that names it.
 
 #include <ZRKHartComps.h>
 
 #include <span>
 
-#include "frame/catalogue.h"
 #include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "items/checked.h"
@@ -29,7 +29,7 @@ namespace zrk {
 
 struct CollectionMemberSpec {
     const wchar_t* name;         // DIGITAL_VALUE
-    const wchar_t* variable;     // the variable the member stands for
+    VariableName variable;       // the variable the member stands for (var::NAME, frame/catalogue.h)
     const wchar_t* description;  // L"" where the member has none
     const wchar_t* help;         // L"" where the member has none
 };
@@ -45,7 +45,6 @@ consteval void CheckData(const CollectionSpec& collection) {
     for (const CollectionMemberSpec& member : collection.members) {
         if (!member.name || !member.variable) data_fault::collection_member_without_name_or_variable();
         if (!member.description || !member.help) data_fault::collection_member_without_description_or_help();
-        CheckReference(member.variable, KIND_VARIABLE);
     }
 }
 
@@ -53,9 +52,11 @@ void FillCollectionAttrs(ICollectionAttrs* Obj, const Checked<CollectionSpec>& c
 
 }  // namespace zrk
 
-// Defines the builder CollectionAttrs_NAME (declared in frame/catalogue.h) as the play of DATA, on
-// the object that the host passes, which stays in place. Use it inside namespace zrk.
-#define ZRK_COLLECTION(name, data)                                                                   \
-    void CollectionAttrs_##name(IDDKernel*, IComponentModel*, ICollectionAttrs** Obj) {              \
-        ::zrk::FillCollectionAttrs(*::zrk::need(Obj), data);                                        \
+// Defines the builder CollectionAttrs_NAME (which frame/catalogue.cpp enters in the catalogue's
+// table) as the play of DATA, on the object that the host passes, which stays in place. NAME is a
+// collection of the catalogue (collections::NAME). Use it inside namespace zrk.
+#define ZRK_COLLECTION(name, data)                                                      \
+    void CollectionAttrs_##name(IDDKernel*, IComponentModel*, ICollectionAttrs** Obj) { \
+        static_cast<void>(::zrk::collections::name);                                  \
+        ::zrk::FillCollectionAttrs(*::zrk::need(Obj), data);                           \
     }

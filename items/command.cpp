@@ -56,7 +56,7 @@ struct Player {
 
 }  // namespace
 
-void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs* Obj,
+void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs* Obj, long number,
                       const Checked<Command>& data) {
     const Command& command = *data;
     HeldArgument<IDDKernel> kernel(Kernel);
@@ -64,7 +64,7 @@ void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAt
     ComPtr<ICmdAttrs> obj(need(Obj));
     Player player{kernel.get(), componentModel.get(), {}, {}};
 
-    check(obj->SetNumber(command.number));
+    check(obj->SetNumber(number));
     check(obj->SetOperation(command.operation));
 
     ComPtr<ITransaction> transaction = create<ITransaction>(CLSID_Transaction);

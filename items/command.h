@@ -1,30 +1,32 @@
 #pragma once
 // Commands as data, and the one player that gives the host a command's attributes.
 //
-// A command is written as a constant Command: its HART number, its operation, the request and the
-// reply data items in wire order (the order of the description), and its response codes in
-// ascending value. Its builder is one line that plays it:
+// A command is written as a constant Command: its operation, the request and the reply data items
+// in wire order (the order of the description), and its response codes in ascending value. Its
+// builder is one line that plays it with the command's number, which the catalogue gives
+// (X(read_message, 12) in ZRK_COMMANDS, frame/catalogue_names.h; cmd::read_message):
 //
-//   constexpr DataItem kReadMessageReply[] = {Var(L"response_code"), Var(L"device_status"),
-//                                             Var(L"message")};
+//   constexpr DataItem kReadMessageReply[] = {Var(var::response_code), Var(var::device_status),
+//                                             Var(var::message)};
 //   constexpr ResponseCode kReadMessageCodes[] = {kSuccess, ...};
-//   constexpr Command kReadMessage{12, OP_READ, {}, kReadMessageReply, kReadMessageCodes};
+//   constexpr Command kReadMessage{OP_READ, {}, kReadMessageReply, kReadMessageCodes};
 //   ZRK_COMMAND(read_message, kReadMessage)   // in namespace zrk: CmdAttrs_read_message
 //
-// The data is checked while it compiles (items/checked.h): its number is the one the catalogue
-// gives the command, and every variable and array it names is an item of the catalogue.
+// The data names its variables and arrays by the catalogue's constants (frame/catalogue.h): a name
+// that the catalogue lacks is a compile error that names it, and so is a NAME that is no command of
+// the catalogue. The data is checked again while it compiles (items/checked.h).
 //
 // Data items (each also takes the qualifiers .Info() and .Index(); every INDEX item of the
 // description is an INFO item too):
-//   Var(L"device_id")               a variable, named by a new item reference (name, KIND_VARIABLE);
+//   Var(var::device_id)             a variable, named by a new item reference (name, KIND_VARIABLE);
 //                                   mask 0 (MASK_NONE)
-//   Var(L"hardware_revision", 0xF8) ... with the mask of the bits it occupies in a shared byte
+//   Var(var::hardware_revision, 0xF8) ... with the mask of the bits it occupies in a shared byte
 //   Const(254)                      a constant byte of the message, a Variant Integer
-//   Member(L"dynamic_variables", ConstantIndex(1), L"DIGITAL_VALUE", {kUniversalLibrary, 668, 132})
+//   Member(arrays::dynamic_variables, ConstantIndex(1), L"DIGITAL_VALUE", {kUniversalLibrary, 668, 132})
 //                                   a member of the collection to which an element of an item
 //                                   array refers, resolved with ResolveArrayMember (items/builder_references.h)
 //                                   while the item is built; accepts variables only. The index may
-//                                   also be a code variable's current value: CodeIndex(L"..._code").
+//                                   also be a code variable's current value: CodeIndex(var::..._code).
 //
 // What the host receives, in this order (FillCommandAttrs):
 //   1. ICmdAttrs.SetNumber(number); ICmdAttrs.SetOperation(operation).
@@ -62,7 +64,6 @@
 #include "frame/host_constants.h"
 #include "items/builder_references.h"
 #include "items/checked.h"
-#include "items/command_numbers.h"
 #include "items/response_codes.h"
 
 namespace zrk {
@@ -91,10 +92,10 @@ struct DataItem {
     }
 };
 
-constexpr DataItem Var(const wchar_t* name, long mask = MASK_NONE) {
+constexpr DataItem Var(VariableName name, long mask = MASK_NONE) {
     DataItem d;
     d.source = DataItem::Source::Variable;
-    d.variable = name;
+    d.variable = name.get();
     d.mask = mask;
     return d;
 }
@@ -107,17 +108,16 @@ constexpr DataItem Const(short value) {
 }
 
 // A command data item accepts a variable alone.
-constexpr DataItem Member(const wchar_t* array, ArrayIndex index, const wchar_t* member, SourceLocation at,
+constexpr DataItem Member(ArrayName array, ArrayIndex index, const wchar_t* member, SourceLocation at,
                           long mask = MASK_NONE) {
     DataItem d;
     d.source = DataItem::Source::Member;
-    d.member = {array, index, member, at, KindBit(KIND_VARIABLE), kMustBeVariableMessage};
+    d.member = {array.get(), index, member, at, KindBit(KIND_VARIABLE), kMustBeVariableMessage};
     d.mask = mask;
     return d;
 }
 
 struct Command {
-    long number;                                // the HART command number
     long operation;                             // CommandOperation
     std::span<const DataItem> request;          // wire order
     std::span<const DataItem> reply;            // wire order
@@ -126,6 +126,9 @@ struct Command {
 
 // The checks of the constant data (items/checked.h): every variable and array named is in the
 // catalogue.
+// A template, so that the name lookup (CheckReference) needs the catalogue only where data is
+// checked: in the files that include frame/catalogue.h.
+template <class = void>
 consteval void CheckData(const Command& command) {
     for (std::span<const DataItem> items : {command.request, command.reply}) {
         for (const DataItem& d : items) {
@@ -135,17 +138,16 @@ consteval void CheckData(const Command& command) {
     }
 }
 
-// Plays `command` onto the host's attribute object, as described above. Kernel and ComponentModel
-// serve the member references only.
-void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs* Obj,
+// Plays `command`, numbered `number`, onto the host's attribute object, as described above. Kernel
+// and ComponentModel serve the member references only.
+void FillCommandAttrs(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs* Obj, long number,
                       const Checked<Command>& command);
 
 }  // namespace zrk
 
-// Defines the builder CmdAttrs_NAME (declared in frame/catalogue.h) as the play of DATA, whose
-// number must be the catalogue's number of NAME. Use it inside namespace zrk.
-#define ZRK_COMMAND(name, data)                                                                  \
-    void CmdAttrs_##name(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {  \
-        ::zrk::CheckCommandNumber(L## #name, (data).number);                                     \
-        ::zrk::FillCommandAttrs(Kernel, ComponentModel, *::zrk::need(Obj), data);                 \
+// Defines the builder CmdAttrs_NAME (which frame/catalogue.cpp enters in the catalogue's table) as
+// the play of DATA with the catalogue's number of NAME, cmd::NAME. Use it inside namespace zrk.
+#define ZRK_COMMAND(name, data)                                                                     \
+    void CmdAttrs_##name(IDDKernel* Kernel, IComponentModel* ComponentModel, ICmdAttrs** Obj) {     \
+        ::zrk::FillCommandAttrs(Kernel, ComponentModel, *::zrk::need(Obj), ::zrk::cmd::name, data); \
     }

@@ -1,6 +1,5 @@
 #include "items/copy_enum.h"
 
-#include "frame/catalogue.h"
 #include "frame/item_ref.h"
 #include "items/variable.h"
 

@@ -105,22 +105,22 @@ void PlayEnumeration(VarBuild& build) {
     const Enumeration& list = build.data().type.enums;
     long largest = list.largest;
     check(build.type()->SetLargestEnumValue(&largest));
-    for (const EnumRow& row : list.rows) playEnumerator(build, row, list.source);
+    for (const EnumRow& row : list.rows) playEnumerator(build, row, list.source.get());
 }
 
 void PlayEnumerators(VarBuild& build, const Checked<EnumList>& list) {
-    for (const EnumRow& row : list->rows) playEnumerator(build, row, list->source);
+    for (const EnumRow& row : list->rows) playEnumerator(build, row, list->source.get());
 }
 
 void PlayBitEnumeration(VarBuild& build) {
     const BitEnumeration& list = build.data().type.bits;
     long largest = list.largest;
     check(build.type()->SetLargestBitValue(&largest));
-    for (const BitRow& row : list.rows) playBitEnumerator(build, row, list.source);
+    for (const BitRow& row : list.rows) playBitEnumerator(build, row, list.source.get());
 }
 
 void PlayBitEnumerators(VarBuild& build, const Checked<BitList>& list) {
-    for (const BitRow& row : list->rows) playBitEnumerator(build, row, list->source);
+    for (const BitRow& row : list->rows) playBitEnumerator(build, row, list->source.get());
 }
 
 }  // namespace zrk

@@ -21,8 +21,8 @@
 // released on the way out.
 //
 // Faults of the rows are build errors (CheckData below, items/checked.h): a row without a help
-// text, a copied row in a list without a source table, a source table that is no variable of the
-// catalogue.
+// text, a copied row in a list without a source table. The source table is a variable of the
+// catalogue, named by its constant (.source = var::units_code, frame/catalogue.h).
 
 #include <cstddef>
 #include <span>
@@ -40,7 +40,7 @@ class VarBuild;
 struct Enumeration {
     long largest = 0;
     EnumRows rows{};
-    const wchar_t* source = nullptr;  // code table of the rows whose description is nullptr
+    VariableName source = nullptr;  // code table of the rows whose description is nullptr
 };
 
 // One output class of a status class: kind, then OUTPUT_FLAG_MANUAL, then OUTPUT_FLAG_BAD.
@@ -70,28 +70,27 @@ struct BitRow {
 struct BitEnumeration {
     long largest = 0;
     std::span<const BitRow> rows{};
-    const wchar_t* source = nullptr;  // code table of the rows whose description is nullptr
+    VariableName source = nullptr;  // code table of the rows whose description is nullptr
 };
 
 // Rows that a hook adds after the fixed ones (a list chosen by a value read from the host): each
 // candidate list is a constant Checked<EnumList> or Checked<BitList>, checked where it is written.
 struct EnumList {
     EnumRows rows{};
-    const wchar_t* source = nullptr;  // code table of the rows whose description is nullptr
+    VariableName source = nullptr;  // code table of the rows whose description is nullptr
 };
 struct BitList {
     std::span<const BitRow> rows{};
-    const wchar_t* source = nullptr;  // code table of the rows whose description is nullptr
+    VariableName source = nullptr;  // code table of the rows whose description is nullptr
 };
 
 // The checks of the constant data (items/checked.h).
 template <class Row>
-consteval void CheckRows(std::span<const Row> rows, const wchar_t* source) {
+consteval void CheckRows(std::span<const Row> rows, VariableName source) {
     for (const Row& row : rows) {
         if (!row.help) data_fault::enumerator_without_help_text();
         if (!row.description && !source) data_fault::copied_enumerator_without_source_table();
     }
-    if (source) CheckReference(source, KIND_VARIABLE);
 }
 consteval void CheckData(const Enumeration& list) { CheckRows(list.rows, list.source); }
 consteval void CheckData(const BitEnumeration& list) { CheckRows(list.rows, list.source); }

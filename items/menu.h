@@ -5,14 +5,14 @@
 // string) and its entries in the order the host shows them. Its builder is one line:
 //
 //   using namespace menu;
-//   constexpr MenuEntry kDeviceSetupEntries[] = {SubMenu(L"process_variables"), ...};
+//   constexpr MenuEntry kDeviceSetupEntries[] = {SubMenu(menus::process_variables), ...};
 //   constexpr Menu kDeviceSetup{L"Device setup|fr|...", kDeviceSetupEntries};
 //   ZRK_MENU(device_setup, kDeviceSetup)
 //
 // Entries (each with its qualifiers, set in the order DISPLAY_VALUE then READ_ONLY):
-//   Variable(L"tag", Display)        a variable, named by a new item reference (name, KIND_VARIABLE)
-//   SubMenu(L"review", ReadOnly)     a menu (KIND_MENU)
-//   Method(L"loop_test")             a method (KIND_METHOD)
+//   Variable(var::tag, Display)      a variable, named by a new item reference (name, KIND_VARIABLE)
+//   SubMenu(menus::review, ReadOnly) a menu (KIND_MENU)
+//   Method(methods::loop_test)       a method (KIND_METHOD)
 //   PrimaryMember(L"DIGITAL_VALUE", 4901, 36, DisplayReadOnly)
 //                                    dynamic_variables[1].DIGITAL_VALUE, resolved through the kernel
 //                                    on every build with ResolveArrayMember (items/builder_references.h);
@@ -32,14 +32,15 @@
 //      True) per qualifier; IMenuAttrs.GetItems (fetched anew) and IMenuItemList.Add(item,
 //      ADD_AT_END 0, 0).
 // Every entry is appended on every build. A failed host call ends the build at once; what was added
-// before stays added. The data is checked while it compiles (items/checked.h): every item that an
-// entry names, and the array of a member entry, is an item of its kind in the catalogue.
+// before stays added. An entry names its item by the catalogue's constant (frame/catalogue.h), so a
+// name that the catalogue lacks, or holds as another kind, is a compile error at the entry; the data
+// is checked again while it compiles (items/checked.h): every entry's item, and the array of a
+// member entry, is an item of its kind in the catalogue.
 
 #include <ZRKHartComps.h>
 
 #include <span>
 
-#include "frame/catalogue.h"
 #include "frame/catalogue_check.h"
 #include "frame/com.h"
 #include "frame/host_constants.h"
@@ -70,6 +71,9 @@ struct Menu {
 };
 
 // The checks of the constant data (items/checked.h).
+// A template, so that the name lookup (CheckReference) needs the catalogue only where data is
+// checked: in the files that include frame/catalogue.h.
+template <class = void>
 consteval void CheckData(const Menu& menu) {
     for (const MenuEntry& entry : menu.entries) {
         if (entry.resolved)
@@ -91,22 +95,14 @@ inline constexpr MenuQualifiers Display = MenuQualifiers::Display;
 inline constexpr MenuQualifiers ReadOnly = MenuQualifiers::ReadOnly;
 inline constexpr MenuQualifiers DisplayReadOnly = MenuQualifiers::DisplayReadOnly;
 
-constexpr MenuEntry Variable(const wchar_t* name, MenuQualifiers q = None) {
-    MenuEntry e;
-    e.name = name;
-    e.kind = KIND_VARIABLE;
-    e.qualifiers = q;
-    return e;
+constexpr MenuEntry Variable(VariableName name, MenuQualifiers q = None) {
+    return MenuEntry{.name = name.get(), .kind = KIND_VARIABLE, .qualifiers = q};
 }
-constexpr MenuEntry SubMenu(const wchar_t* name, MenuQualifiers q = None) {
-    MenuEntry e = Variable(name, q);
-    e.kind = KIND_MENU;
-    return e;
+constexpr MenuEntry SubMenu(MenuName name, MenuQualifiers q = None) {
+    return MenuEntry{.name = name.get(), .kind = KIND_MENU, .qualifiers = q};
 }
-constexpr MenuEntry Method(const wchar_t* name, MenuQualifiers q = None) {
-    MenuEntry e = Variable(name, q);
-    e.kind = KIND_METHOD;
-    return e;
+constexpr MenuEntry Method(MethodName name, MenuQualifiers q = None) {
+    return MenuEntry{.name = name.get(), .kind = KIND_METHOD, .qualifiers = q};
 }
 // dynamic_variables[1].MEMBER, at (line, column) of the device description.
 constexpr MenuEntry PrimaryMember(const wchar_t* member, int line, int column, MenuQualifiers q = None) {
@@ -124,8 +120,11 @@ constexpr MenuEntry PrimaryMember(const wchar_t* member, int line, int column, M
 
 }  // namespace menu
 
+// Defines the builder MenuAttrs_NAME (which frame/catalogue.cpp enters in the catalogue's table) as
+// the play of DATA. NAME is a menu of the catalogue (menus::NAME). Use it inside namespace zrk.
 #define ZRK_MENU(name, data)                                                                    \
     void MenuAttrs_##name(IDDKernel* Kernel, IComponentModel* ComponentModel, IMenuAttrs** Obj) { \
+        static_cast<void>(::zrk::menus::name);                                                 \
         ::zrk::FillMenuAttrs(Kernel, ComponentModel, *::zrk::need(Obj), data);                  \
     }
 

@@ -2,7 +2,6 @@
 
 #include "items/relation.h"
 
-#include "frame/catalogue.h"
 #include "frame/com.h"
 #include "items/builder_references.h"
 
@@ -12,8 +11,8 @@ namespace {
 // Appends one new reference per name to the list that `list` fetches anew for every entry.
 template <class GetList>
 void appendVariables(VariableNames names, GetList list) {
-    for (const wchar_t* name : names) {
-        ComPtr<IItemRef> ref = NewItemRef(name, KIND_VARIABLE);
+    for (VariableName name : names) {
+        ComPtr<IItemRef> ref = NewItemRef(name.get(), KIND_VARIABLE);
         ComPtr<IRelationItemList> target = list();
         check(need(target)->Add(ref.GetAddressOf()));
     }
@@ -25,7 +24,7 @@ void FillUnitRelation(IUnitRelation* Obj, const Checked<UnitRelationSpec>& data)
     const UnitRelationSpec& relation = *data;
     ComPtr<IUnitRelation> obj(need(Obj));
     {
-        ComPtr<IItemRef> unit = NewItemRef(relation.unit, KIND_VARIABLE);
+        ComPtr<IItemRef> unit = NewItemRef(relation.unit.get(), KIND_VARIABLE);
         check(obj->SetUnitVariable(unit.GetAddressOf()));
     }
     check(obj->SetDependentVariables(create<IRelationItemList>(CLSID_RelationItemList).Get()));
@@ -57,8 +56,8 @@ void FillWriteAsOne(IWriteAsOneRelation* Obj, const Checked<WriteAsOneSpec>& dat
     const WriteAsOneSpec& relation = *data;
     ComPtr<IWriteAsOneRelation> obj(need(Obj));
     check(obj->SetItems(create<IWriteAsOneItemList>(CLSID_WriteAsOneItemList).Get()));
-    for (const wchar_t* name : relation.members) {
-        ComPtr<IItemRef> ref = NewItemRef(name, KIND_VARIABLE);
+    for (VariableName name : relation.members) {
+        ComPtr<IItemRef> ref = NewItemRef(name.get(), KIND_VARIABLE);
         ComPtr<IWriteAsOneItem> entry = create<IWriteAsOneItem>(CLSID_WriteAsOneItem);
         check(entry->SetReference(ref.Get()));
         ComPtr<IWriteAsOneItemList> list;

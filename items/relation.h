@@ -3,14 +3,14 @@
 // each by a new item reference (identifier, KIND_VARIABLE) of its own; it reads nothing from the
 // host and resolves nothing.
 //
-//   constexpr const wchar_t* kTrimDependents[] = {L"sensor_1_upper_trim_point_limit", ...};
-//   constexpr UnitRelationSpec kTrim{L"sensor_1_upper_lower_trim_units", kTrimDependents};
+//   constexpr VariableName kTrimDependents[] = {var::sensor_1_upper_trim_point_limit, ...};
+//   constexpr UnitRelationSpec kTrim{var::sensor_1_upper_lower_trim_units, kTrimDependents};
 //   void UnitRelation_sensor_1_trim_relation(IDDKernel*, IComponentModel*, IUnitRelation** Obj) {
 //       FillUnitRelation(*need(Obj), kTrim);
 //   }
 //
-// Every variable a relation names is a variable of the catalogue: the players take checked data
-// (items/checked.h), and a name that the catalogue lacks does not compile.
+// Every variable a relation names is a variable of the catalogue, named by its constant
+// (frame/catalogue.h): a name that the catalogue lacks is a compile error that names it.
 //
 // What the host receives, in this order:
 //   unit relation:    a new ItemRef (unit, KIND_VARIABLE); IUnitRelation.SetUnitVariable. A new
@@ -36,10 +36,10 @@
 
 namespace zrk {
 
-using VariableNames = std::span<const wchar_t* const>;
+using VariableNames = std::span<const VariableName>;
 
 struct UnitRelationSpec {
-    const wchar_t* unit;       // the unit variable
+    VariableName unit;         // the unit variable
     VariableNames dependents;  // in list order; the unit variable is not among them
 };
 
@@ -52,19 +52,10 @@ struct WriteAsOneSpec {
     VariableNames members;  // written together, in list order
 };
 
-// The checks of the constant data (items/checked.h).
-consteval void CheckVariables(VariableNames names) {
-    for (const wchar_t* name : names) CheckReference(name, KIND_VARIABLE);
-}
-consteval void CheckData(const UnitRelationSpec& relation) {
-    CheckReference(relation.unit, KIND_VARIABLE);
-    CheckVariables(relation.dependents);
-}
-consteval void CheckData(const RefreshRelationSpec& relation) {
-    CheckVariables(relation.refreshed);
-    CheckVariables(relation.triggers);
-}
-consteval void CheckData(const WriteAsOneSpec& relation) { CheckVariables(relation.members); }
+// The checks of the constant data (items/checked.h): the names are checked where they are written.
+consteval void CheckData(const UnitRelationSpec&) {}
+consteval void CheckData(const RefreshRelationSpec&) {}
+consteval void CheckData(const WriteAsOneSpec&) {}
 
 void FillUnitRelation(IUnitRelation* Obj, const Checked<UnitRelationSpec>& relation);
 void FillRefreshRelation(IRefreshRelation* Obj, const Checked<RefreshRelationSpec>& relation);

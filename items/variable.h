@@ -27,7 +27,7 @@
 //   an enumeration           .type = {.code = TYPE_ENUMERATED, .size = 1,
 //                                     .enums = {.largest = 38, .rows = kRows}}
 //   texts copied at build    rows {0, nullptr, L""}, {1, nullptr, L""} with
-//     time        .enums = {.largest = 1, .rows = kRows, .source = L"write_protect_code"}
+//     time        .enums = {.largest = 1, .rows = kRows, .source = var::write_protect_code}
 //   a bit enumeration        .bits = {.largest = 128, .rows = kBits} (BitRow, StatusClassSpec,
 //                              OutputClassSpec: items/enumeration.h)
 //   packed ASCII, date       .type = {.code = TYPE_PACKED_ASCII, .size = 8}
@@ -81,8 +81,9 @@
 // items/enumeration.h (PlayEnumerators(build, list), PlayBitEnumerators(build, list), each list a
 // constant Checked<EnumList> or Checked<BitList>). A captureless lambda converts to a VarHook:
 //   .type = {.code = TYPE_INDEX, .size = 1,
-//            .after = [](VarBuild& b) { SetIndexedArrayAndValues(b.kernel(), b.obj(), L"..."); }},
-//   .editActions = [](VarBuild& b) { SetEditActionMethod(b.obj(), L"warning_message"); },
+//            .after = [](VarBuild& b) { SetIndexedArrayAndValues(b.kernel(), b.obj(), arrays::...); }},
+//   .editActions = [](VarBuild& b) { SetEditActionMethod(b.obj(), methods::warning_message); },
+// Items are named by the catalogue's constants (frame/catalogue.h), as everywhere in item data.
 // A hook reports failures by throwing HostError (frame/com.h check/need); it holds its objects
 // through ComPtr/Bstr/Variant so that they are released on every path.
 //
@@ -105,7 +106,6 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "frame/catalogue.h"
 #include "frame/class_flags.h"
 #include "frame/com.h"
 #include "frame/host_constants.h"
@@ -275,9 +275,11 @@ void PlayVariable(const Checked<VarSpec>& data, IDDKernel* Kernel, IComponentMod
 
 }  // namespace zrk
 
-// Defines the builder VarAttrs_NAME (declared in frame/catalogue.h) as the play of DATA. Use it
-// inside namespace zrk (not inside an anonymous namespace).
+// Defines the builder VarAttrs_NAME (which frame/catalogue.cpp enters in the catalogue's table) as
+// the play of DATA. NAME is a variable of the catalogue (var::NAME). Use it inside namespace zrk
+// (not inside an anonymous namespace).
 #define ZRK_VARIABLE(name, data)                                                              \
     void VarAttrs_##name(IDDKernel* Kernel, IComponentModel* ComponentModel, IVarAttrs** Obj) { \
+        static_cast<void>(::zrk::var::name);                                                \
         ::zrk::PlayVariable(data, Kernel, ComponentModel, Obj);                               \
     }

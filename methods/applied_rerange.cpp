@@ -50,8 +50,8 @@ struct RangePoint {
     long command;  // sets the lower or the upper range value
 };
 constexpr RangePoint kPoints[] = {
-    {kApply4, kConfirm4, cmd::kSetPvLowerRangeValue},
-    {kApply20, kConfirm20, cmd::kSetPvUpperRangeValue},
+    {kApply4, kConfirm4, cmd::set_pv_lower_range_value},
+    {kApply20, kConfirm20, cmd::set_pv_upper_range_value},
 };
 
 // The body's locals, the steps that use them and its statements.
@@ -71,7 +71,7 @@ void setPoint(MethodFrame& f, const RangePoint& point) {
     f.SetLocalText(disp_string1, point.apply);
     f.acknowledge(textOf(disp_string1), IDS_NONE);
     do {
-        f.send_command(cmd::kReadPv);
+        f.send_command(cmd::read_pv);
         f.SetLocalText(disp_string1, kValue);
         f.SetLocalText(disp_string2, point.confirm);
         f.Long(rc) = f.select_from_list(textOf(disp_string1), IDS_ARRAY(varid), textOf(disp_string2));
@@ -80,7 +80,7 @@ void setPoint(MethodFrame& f, const RangePoint& point) {
     f.send(point.command, status);
     if (f.GetByte(status, STATUS_RESPONSE_CODE) != response::kSuccess)
         f.display_response_status(point.command, f.GetByte(status, STATUS_RESPONSE_CODE));
-    f.send_command(cmd::kReadPvOutputInfo);
+    f.send_command(cmd::read_pv_output_info);
 }
 
 void statements(MethodFrame& f) {

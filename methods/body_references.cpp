@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "frame/catalogue.h"
 #include "frame/item_ref.h"
 
 namespace zrk {

@@ -30,8 +30,8 @@ void statements(MethodFrame& f) {
         L"Exiting Sensor Trim:  Should Active Calibrator be Disabled?", IDS_NONE, L"Disable Calibrator;Leave It On");
     if (f.Long(cal_mode_choice) != 0) return;
     f.iassign(L"calibrator_mode", 1);  // "Off (Normal)"
-    f.send_command(cmd::kWriteCalibratorMode);
-    f.send_command(cmd::kReadCalibratorMode);
+    f.send_command(cmd::write_calibrator_mode);
+    f.send_command(cmd::read_calibrator_mode);
 }
 
 }  // namespace AM_turn_off_calibrator_mode
@@ -49,7 +49,7 @@ void MethodBody_AM_read_active_calibrator_mode(IDDKernel* Kernel, IComponentMode
                                                IDDItem** Obj, VARIANT_BOOL* InAbort) {
     RunBody({Kernel, ComponentModel, Name, Obj, InAbort}, std::span<const LocalDecl>(), [](MethodFrame& f) {
         IgnoreEverything(f);
-        f.send_command(cmd::kReadCalibratorMode);
+        f.send_command(cmd::read_calibrator_mode);
         f.acknowledge(kReturnLoopWarning, IDS_NONE);
     });
 }

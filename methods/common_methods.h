@@ -1,9 +1,9 @@
 #pragma once
 // What several of the common-practice methods share: the analog output they fix and trim, the
-// texts they show alike, and their end after a refused command. The commands they send and the
-// answers they test are named in items/command_numbers.h and items/response_codes.h.
+// texts they show alike, and their end after a refused command. The commands they send are named
+// by the catalogue (cmd::NAME, frame/catalogue.h), the answers they test in items/response_codes.h.
 
-#include "items/command_numbers.h"
+#include "frame/catalogue.h"
 #include "items/response_codes.h"
 #include "methods/body_references.h"
 #include "methods/body_runtime.h"

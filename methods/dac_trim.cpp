@@ -25,9 +25,9 @@ struct TrimPoint {
     MemberRef enterAt;        // get_dev_var_value of the meter reading
     MemberRef restoreAt;      // dassign of the set-point after the trim command
 };
-constexpr TrimPoint kPoint4{kSetting4mA, 4.0f, cmd::kTrimPvCurrentDacZero, true, analogOutputAt(152, 63, 69),
+constexpr TrimPoint kPoint4{kSetting4mA, 4.0f, cmd::trim_pv_current_dac_zero, true, analogOutputAt(152, 63, 69),
                             analogOutputAt(169, 95, 101), analogOutputAt(171, 71, 77)};
-constexpr TrimPoint kPoint20{kSetting20mA, 20.0f, cmd::kTrimPvCurrentDacGain, false, analogOutputAt(191, 63, 69),
+constexpr TrimPoint kPoint20{kSetting20mA, 20.0f, cmd::trim_pv_current_dac_gain, false, analogOutputAt(191, 63, 69),
                              analogOutputAt(203, 95, 101), analogOutputAt(205, 71, 77)};
 constexpr MemberRef kIdAt = analogOutputAt(165, 69, 75);
 
@@ -59,8 +59,8 @@ void trim(MethodFrame& f, const TrimPoint& point) {
     f.SetLocalText(disp_string1, point.setting);
     f.acknowledge(textOf(disp_string1), IDS_NONE);
     f.dassign(point.fixAt, point.value);
-    f.send(cmd::kEnterExitFixedPvCurrentMode, status);
-    if (responseCode(f) != response::kSuccess) failureExit(f, cmd::kEnterExitFixedPvCurrentMode);
+    f.send(cmd::enter_exit_fixed_pv_current_mode, status);
+    if (responseCode(f) != response::kSuccess) failureExit(f, cmd::enter_exit_fixed_pv_current_mode);
     if (point.swapAbortMethods) {
         f.remove_abort_method(L"return_to_normal");
         f.add_abort_method(L"leave_fixed_current_mode");

@@ -1,10 +1,11 @@
 #pragma once
 // What several of the device's methods share: the two loop warnings that its configuring methods
 // show (the one before they change the device output, and the one that closes their run, also the
-// whole prompt of auto_loop_msg), and the question after a refused step. The commands they send and
-// the answers they test are named in items/command_numbers.h and items/response_codes.h.
+// whole prompt of auto_loop_msg), and the question after a refused step. The commands they send are
+// named by the catalogue (cmd::NAME, frame/catalogue.h), the answers they test in
+// items/response_codes.h.
 
-#include "items/command_numbers.h"
+#include "frame/catalogue.h"
 #include "items/response_codes.h"
 
 namespace zrk {

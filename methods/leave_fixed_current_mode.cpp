@@ -43,8 +43,8 @@ void statements(MethodFrame& f) {
     for (int pass = 1;; ++pass) {
         f.SetLocalText(disp_string1, kReturning);
         f.delay(3, textOf(disp_string1), IDS_NONE);
-        f.send(cmd::kEnterExitFixedPvCurrentMode, status);
-        if (code() != response::kSuccess) f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
+        f.send(cmd::enter_exit_fixed_pv_current_mode, status);
+        if (code() != response::kSuccess) f.display_response_status(cmd::enter_exit_fixed_pv_current_mode, code());
         if (code() == response::kSuccess) break;
         if (pass == kMaxPasses) throw ComponentFault{E_ABORT};
     }

@@ -77,11 +77,11 @@ void statements(MethodFrame& f) {
             f.process_abort();
             break;
         }
-        f.send(cmd::kEnterExitFixedPvCurrentMode, status);
+        f.send(cmd::enter_exit_fixed_pv_current_mode, status);
         if (f.Long(use_abort_method) == 0) {
             if (code() != response::kSuccess && code() != response::kValueTooHigh &&
                 code() != response::kValueTooLow) {
-                f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
+                f.display_response_status(cmd::enter_exit_fixed_pv_current_mode, code());
                 AbortAfterError(f, disp_string1);
             }
             if (code() == response::kSuccess) {
@@ -91,7 +91,7 @@ void statements(MethodFrame& f) {
             }
         }
         if (code() != response::kSuccess) {
-            f.display_response_status(cmd::kEnterExitFixedPvCurrentMode, code());
+            f.display_response_status(cmd::enter_exit_fixed_pv_current_mode, code());
             if (code() != response::kValueTooHigh && code() != response::kValueTooLow)
                 AbortAfterError(f, disp_string1);
         } else {

@@ -68,9 +68,9 @@ struct EndPoint {
     const wchar_t* confirm;
 };
 constexpr EndPoint kPoint4{4.0f, analogOutputAt(287, 63, 69), low, analogOutputAt(303, 71, 77),
-                          cmd::kTrimPvCurrentDacZero, kConfirmLow};
+                          cmd::trim_pv_current_dac_zero, kConfirmLow};
 constexpr EndPoint kPoint20{20.0f, analogOutputAt(324, 63, 69), high, analogOutputAt(337, 71, 77),
-                           cmd::kTrimPvCurrentDacGain, kConfirmHigh};
+                           cmd::trim_pv_current_dac_gain, kConfirmHigh};
 
 unsigned char responseCode(MethodFrame& f) {
     return f.GetByte(status, STATUS_RESPONSE_CODE);
@@ -100,8 +100,8 @@ void failureExit(MethodFrame& f, long command) {
 // Fixes the output at the end point with the fixed current command; a refusal takes the failure exit.
 void fix(MethodFrame& f, const EndPoint& point) {
     f.dassign(point.fixAt, point.value);
-    f.send(cmd::kEnterExitFixedPvCurrentMode, status);
-    if (responseCode(f) != response::kSuccess) failureExit(f, cmd::kEnterExitFixedPvCurrentMode);
+    f.send(cmd::enter_exit_fixed_pv_current_mode, status);
+    if (responseCode(f) != response::kSuccess) failureExit(f, cmd::enter_exit_fixed_pv_current_mode);
 }
 
 // Reading, conversion and trim command, until the user confirms the end point.

@@ -28,11 +28,11 @@ struct DeviceTest {
 };
 
 constexpr DeviceTest kSelfTest{
-    L"auto_loop_msg", cmd::kPerformTransmitterSelfTest, 6, L" Self Test\r\n in progress.\r\n   Please wait...",
+    L"auto_loop_msg", cmd::perform_transmitter_self_test, 6, L" Self Test\r\n in progress.\r\n   Please wait...",
     L"Device may be stuck in selftest.", L"Self Test OK", false,
 };
 constexpr DeviceTest kMasterReset{
-    L"AM_read_active_calibrator_mode", cmd::kPerformMasterReset, 5,
+    L"AM_read_active_calibrator_mode", cmd::perform_master_reset, 5,
     L" Master Reset\r\n in progress.\r\n   Please wait...", L"Device may be stuck in master reset.", L"Master Reset OK",
     true,
 };
@@ -85,7 +85,7 @@ void RunDeviceTest(const BodyArgs& args, const DeviceTest& v) {
 
         if (v.rereadCalibratorMode) {
             f.remove_abort_method(v.abortMethod);
-            f.send_command(cmd::kReadCalibratorMode);
+            f.send_command(cmd::read_calibrator_mode);
         }
         f.acknowledge(kReturnLoopWarning, IDS_NONE);
     });

@@ -116,17 +116,17 @@ bool EntryAndSensorType(MethodFrame& f) {
     f._set_device_status(MASK_ALL, ACTION_IGNORE);
     f._set_resp_code(response::kTooFewDataBytes, ACTION_ABORT);
     f._set_resp_code(response::kInvalidSensorNumber, ACTION_ABORT);
-    f.send_command(cmd::kReadPvOutputInfo);
+    f.send_command(cmd::read_pv_output_info);
     if (f.ivar_value(L"write_protect") == 1) {
         f.acknowledge(kWriteProtection, IDS_NONE);
         f.process_abort();
     } else {
         f._set_resp_code(response::kWriteProtected, ACTION_ABORT);
     }
-    f.send_command(cmd::kReadMaxNumberDeviceSensors);
-    f.send_command(cmd::kReadTransmitterVariableAssignments);
+    f.send_command(cmd::read_max_number_device_sensors);
+    f.send_command(cmd::read_transmitter_variable_assignments);
     f.iassign(L"sensor_number_variable_code", 0);
-    f.send_command(cmd::kReadStaticDataConfiguration);
+    f.send_command(cmd::read_static_data_configuration);
     f.acknowledge(kManualLoopWarning, IDS_NONE);
     f.add_abort_method(L"auto_loop_msg");
     f.iassign(L"sensor_number_variable_code", 0);
@@ -208,9 +208,9 @@ void CoefficientEntry(MethodFrame& f) {
     f.fassign(kCoeff1Assigned, f.Single(A));
     f.fassign(kCoeff2Assigned, f.Single(B));
     f.fassign(kCoeff3Assigned, f.Single(C));
-    f.send_command(cmd::kWriteSpecialSensorCoeff);
+    f.send_command(cmd::write_special_sensor_coeff);
     f.delay(2, L"", IDS_NONE);
-    f.send_command(cmd::kReadSpecialSensorCoeff);
+    f.send_command(cmd::read_special_sensor_coeff);
 }
 
 // Sends the configuration until the device takes it, then returns sensor 1 to factory trim and
@@ -222,13 +222,13 @@ void ConfigurationSend(MethodFrame& f) {
     f.Long(done) = 0;
     long unprompted = 0;
     for (;;) {
-        f.send(cmd::kWriteStaticDataConfiguration, status);
+        f.send(cmd::write_static_data_configuration, status);
         f.delay(2, L"", IDS_NONE);
         const unsigned char answer = f.GetByte(status, STATUS_RESPONSE_CODE);
         bool prompted = false;
         if (answer == response::kWriteProtected || answer == response::kSetToNewSensorLimits ||
             answer == response::kInvalidSensorType || answer == response::kInvalidSensorConnection) {
-            f.display_response_status(cmd::kWriteStaticDataConfiguration, f.GetByte(status, STATUS_RESPONSE_CODE));
+            f.display_response_status(cmd::write_static_data_configuration, f.GetByte(status, STATUS_RESPONSE_CODE));
             if (answer == response::kWriteProtected) {
                 f.process_abort();
             } else if (answer == response::kSetToNewSensorLimits) {
@@ -249,13 +249,13 @@ void ConfigurationSend(MethodFrame& f) {
         }
     }
     f.remove_abort_method(L"AM_snsr_1_config");
-    f.send_command(cmd::kReadTrimUnits);
-    f.send_command(cmd::kReadTransmitterVariableInformation);
-    f.send_command(cmd::kReadPvOutputInfo);
+    f.send_command(cmd::read_trim_units);
+    f.send_command(cmd::read_transmitter_variable_information);
+    f.send_command(cmd::read_pv_output_info);
     f.iassign(kCalibCleanUp, 0);
-    f.send_command(cmd::kWriteCalibrationMode);
+    f.send_command(cmd::write_calibration_mode);
     f.delay(1, L"", IDS_NONE);
-    f.send_command(cmd::kReadStaticDataTrim);
+    f.send_command(cmd::read_static_data_trim);
     f.remove_abort_method(L"auto_loop_msg");
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
@@ -299,13 +299,13 @@ void MethodBody_AM_snsr_1_config(IDDKernel* Kernel, IComponentModel* ComponentMo
         f._set_device_status(MASK_ALL, ACTION_IGNORE);
         f._set_no_device(ACTION_IGNORE);
         f.iassign(L"sensor_number_variable_code", 0);
-        f.send_command(cmd::kReadTrimUnits);
-        f.send_command(cmd::kReadTransmitterVariableInformation);
-        f.send_command(cmd::kReadPvOutputInfo);
+        f.send_command(cmd::read_trim_units);
+        f.send_command(cmd::read_transmitter_variable_information);
+        f.send_command(cmd::read_pv_output_info);
         f.iassign(kCalibAbort, 0);
-        f.send_command(cmd::kWriteCalibrationMode);
+        f.send_command(cmd::write_calibration_mode);
         f.delay(3, kRevertingToFactory, IDS_NONE);
-        f.send_command(cmd::kReadStaticDataTrim);
+        f.send_command(cmd::read_static_data_trim);
     });
 }
 

@@ -81,7 +81,7 @@ void CheckPreconditions(MethodFrame& f) {
     f.Long(otherSnsrNum) = checked::add(f.Long(otherSnsrIndx), 1);
     f.Long(dev_var) = checked::add(f.Long(trimSnsrIndx), 2);
 
-    f.send_command(cmd::kReadPvOutputInfo);
+    f.send_command(cmd::read_pv_output_info);
     if (f.ivar_value(L"write_protect") == 1) {
         f.acknowledge(L" >>> ABORTING <<<\r\nWrite Protection is enabled, it must be disabled to do a sensor trim.",
                       IDS_NONE);
@@ -89,15 +89,15 @@ void CheckPreconditions(MethodFrame& f) {
     }
 
     f.iassign(L"sensor_number_variable_code", f.Long(trimSnsrIndx));
-    f.send_command(cmd::kReadStaticDataConfiguration);
+    f.send_command(cmd::read_static_data_configuration);
     if (f.ivar_value(kSensorType) == NOT_CONFIGURED) {
         f.acknowledge(L" >>> ABORTING <<<\r\nSnsr %{trimSnsrNum} is not configured.", IDS_NONE);
         f.process_abort();
     }
 
-    f.send_command(cmd::kReadMaxNumberDeviceSensors);
+    f.send_command(cmd::read_max_number_device_sensors);
     f.iassign(L"sensor_number_variable_code", f.Long(trimSnsrIndx));
-    f.send_command(cmd::kRead2WireOhmsLeadCorrection);
+    f.send_command(cmd::read_2_wire_ohms_lead_correction);
 
     short connection = f.ivar_value(kSensorConn);
     double offset = f.fvar_value(kTwoWireOffset);
@@ -113,7 +113,7 @@ void CheckPreconditions(MethodFrame& f) {
 // of the point prompts, and user trim.
 void SetUp(MethodFrame& f) {
     f.acknowledge(kManualLoopWarning, IDS_NONE);
-    f.send_command(cmd::kReadCalibratorMode);
+    f.send_command(cmd::read_calibrator_mode);
     f.Long(orig_ACM) = f.ivar_value(L"calibrator_mode");
     if (f.Long(orig_ACM) == CALIBRATOR_ON) {
         f.Long(cal_mode_choice) = 1;
@@ -125,7 +125,7 @@ void SetUp(MethodFrame& f) {
         if (f.Long(cal_mode_choice) == 0) {
             f.add_abort_method(L"AM_turn_off_calibrator_mode");
             f.iassign(L"calibrator_mode", CALIBRATOR_ON);
-            f.send_command(cmd::kWriteCalibratorMode);
+            f.send_command(cmd::write_calibrator_mode);
         }
     }
     f.add_abort_method(L"AM_snsr_1_trim");
@@ -134,7 +134,7 @@ void SetUp(MethodFrame& f) {
     f.get_dev_var_value(L"Enter Snsr Trim Units", IDS_NONE, kTrimUnitsEntry);
     f.iassign(L"sensor_number_variable_code", f.Long(trimSnsrIndx));
     f._set_resp_code(response::kInvalidTrimPointUnit, ACTION_ABORT);
-    f.send_command(cmd::kReadStaticDataTrim);
+    f.send_command(cmd::read_static_data_trim);
 
     f.Array(v_id)[0] = f.VARID(kTrimUnitsId);
     f.Array(v_id)[1] = f.VARID(kLowerTrimLimitId);
@@ -142,9 +142,9 @@ void SetUp(MethodFrame& f) {
 
     f.iassign(kSensorCalib, 1);  // "User Trim"
     f._set_resp_code(response::kInvalidCalibrationMode, ACTION_ABORT);
-    f.send(cmd::kWriteCalibrationMode, status);
+    f.send(cmd::write_calibration_mode, status);
     if (f.GetByte(status, STATUS_RESPONSE_CODE) != response::kSuccess)
-        f.display_response_status(cmd::kWriteCalibrationMode, f.GetByte(status, STATUS_RESPONSE_CODE));
+        f.display_response_status(cmd::write_calibration_mode, f.GetByte(status, STATUS_RESPONSE_CODE));
 }
 
 // Connect prompt, value entry and write of the current point. True when the device accepted it.
@@ -160,13 +160,13 @@ bool WritePoint(MethodFrame& f) {
     f._set_all_resp_code(ACTION_IGNORE);
     if (f.Long(trim_bits) & LOWER_POINT) {
         f.get_dev_var_value(L"Enter Snsr Lower trim ref input value:", IDS_NONE, kLowerTrimValue);
-        f.send(cmd::kWriteUserTrimLower, status);
+        f.send(cmd::write_user_trim_lower, status);
     } else {
         f.get_dev_var_value(L"Enter Snsr Upper trim ref input value:", IDS_NONE, kUpperTrimValue);
-        f.send(cmd::kWriteUserTrimUpper, status);
+        f.send(cmd::write_user_trim_upper, status);
     }
     if (f.GetByte(status, STATUS_RESPONSE_CODE) == response::kSuccess) return true;
-    long command = (f.Long(trim_bits) & LOWER_POINT) ? cmd::kWriteUserTrimLower : cmd::kWriteUserTrimUpper;
+    long command = (f.Long(trim_bits) & LOWER_POINT) ? cmd::write_user_trim_lower : cmd::write_user_trim_upper;
     f.display_response_status(command, f.GetByte(status, STATUS_RESPONSE_CODE));
     return false;
 }
@@ -203,7 +203,7 @@ void Verify(MethodFrame& f) {
     do {
         f._set_resp_code(response::kInvalidSelection, ACTION_ABORT);
         f._set_resp_code(response::kTooFewDataBytes, ACTION_ABORT);
-        f.send_command(cmd::kReadTransmitterVariables);
+        f.send_command(cmd::read_transmitter_variables);
         double reading = f.fvar_value(kDigitalValue);
         f.Single(pv) = toSingle(checked::add(f.Single(pv), reading));
         f.Long(i) = checked::add(f.Long(i), 1);
@@ -248,11 +248,11 @@ void CleanUp(MethodFrame& f) {
     if (f.Long(orig_ACM) == CALIBRATOR_OFF) {
         f.iassign(L"calibrator_mode", CALIBRATOR_OFF);
         f._set_all_resp_code(ACTION_IGNORE);
-        f.send_command(cmd::kWriteCalibratorMode);
+        f.send_command(cmd::write_calibrator_mode);
         f.remove_abort_method(L"AM_turn_off_calibrator_mode");
     }
-    f.send_command(cmd::kReadStaticDataTrim);
-    f.send_command(cmd::kReadCalibratorMode);
+    f.send_command(cmd::read_static_data_trim);
+    f.send_command(cmd::read_calibrator_mode);
     f.remove_abort_method(L"auto_loop_msg");
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }

@@ -47,11 +47,11 @@ void statements(MethodFrame& f) {
     f.iassign(kCalibFactory, 0);
     long sends = 0;
     do {
-        f.send(cmd::kWriteCalibrationMode, status);
+        f.send(cmd::write_calibration_mode, status);
         ++sends;
         if (code(f, status) == response::kSuccess) break;
         if (code(f, status) != response::kBusy || sends == kMaxSends) {
-            f.display_response_status(cmd::kWriteCalibrationMode, code(f, status));
+            f.display_response_status(cmd::write_calibration_mode, code(f, status));
             f.process_abort();
         }
         if (sends == kMaxSends && code(f, status) != response::kSuccess) throw ComponentFault{E_ABORT};
@@ -76,12 +76,12 @@ void statements(MethodFrame& f) {
     f._set_comm_status(MASK_ALL, ACTION_IGNORE);
     long sends = 0;
     do {
-        f.send(cmd::kWriteCalibrationMode, status);
+        f.send(cmd::write_calibration_mode, status);
         ++sends;
         f.delay(3, kReverting, IDS_NONE);
     } while (code(f, status) == response::kBusy && sends < kMaxSends);
     if (code(f, status) == response::kSuccess) return;
-    f.display_response_status(cmd::kWriteCalibrationMode, code(f, status));
+    f.display_response_status(cmd::write_calibration_mode, code(f, status));
 }
 
 }  // namespace AM_snsr_1_trim

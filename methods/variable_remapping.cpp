@@ -66,14 +66,14 @@ void statements(MethodFrame& f) {
     f.acknowledge(kManualLoopWarning, IDS_NONE);
     f.add_abort_method(L"AM_re_read_mapping");
     f.add_abort_method(L"auto_loop_msg");
-    f.send_command(cmd::kReadMaxNumberDeviceSensors);
+    f.send_command(cmd::read_max_number_device_sensors);
     f.iassign(L"sensor_number_variable_code", 0);
-    f.send_command(cmd::kReadStaticDataConfiguration);
+    f.send_command(cmd::read_static_data_configuration);
     if (f.ivar_value(L"max_sensors") == 2) {
         f.iassign(L"sensor_number_variable_code", 1);
-        f.send_command(cmd::kReadStaticDataConfiguration);
+        f.send_command(cmd::read_static_data_configuration);
     }
-    f.send_command(cmd::kReadTransmitterVariableAssignments);
+    f.send_command(cmd::read_transmitter_variable_assignments);
     f.Long(i) = 0;
     while (f.Long(i) < 4) {
         const Offer& offer = kOffers[f.Long(i)];
@@ -81,24 +81,24 @@ void statements(MethodFrame& f) {
         f.Long(usrInput) =
             f.select_from_list(offer.prompt, IDS_NONE, withoutSensor ? offer.optionsWithoutSensor : offer.options);
         f.iassign(offer.variable, codeOf(f.Long(i), withoutSensor, f.Long(usrInput)));
-        f.send(cmd::kWriteTransmitterVariableAssignments, status);
+        f.send(cmd::write_transmitter_variable_assignments, status);
         f.delay(2, L"", IDS_NONE);
         if (f.Long(i) == 0) {
-            f.send_command(cmd::kReadPvOutputInfo);
-            f.send_command(cmd::kReadPvSensorInfo);
+            f.send_command(cmd::read_pv_output_info);
+            f.send_command(cmd::read_pv_sensor_info);
         }
         if (f.GetByte(status, STATUS_RESPONSE_CODE) == response::kSuccess) {
             f.Long(i) = checked::add(f.Long(i), 1);
             continue;
         }
-        f.display_response_status(cmd::kWriteTransmitterVariableAssignments,
+        f.display_response_status(cmd::write_transmitter_variable_assignments,
                                   f.GetByte(status, STATUS_RESPONSE_CODE));
         if (f.select_from_list(kRetryQuestion, IDS_NONE, kRetryOptions) == 0) continue;
         f.process_abort();
         f.Long(i) = checked::add(f.Long(i), 1);
     }
     f.remove_abort_method(L"AM_re_read_mapping");
-    f.send_command(cmd::kReadTransmitterVariableAssignments);
+    f.send_command(cmd::read_transmitter_variable_assignments);
     static constexpr VariableName kCodes[] = {L"primary_variable_code", L"secondary_variable_code",
                                               L"tertiary_variable_code", L"fourth_variable_code"};
     for (long i = 0; i < 4; ++i) {
@@ -141,9 +141,9 @@ void MethodBody_AM_re_read_mapping(IDDKernel* Kernel, IComponentModel* Component
         f._set_comm_status(MASK_ALL, ACTION_IGNORE);
         f._set_device_status(MASK_ALL, ACTION_IGNORE);
         f._set_no_device(ACTION_IGNORE);
-        f.send_command(cmd::kReadTransmitterVariableAssignments);
-        f.send_command(cmd::kReadPvOutputInfo);
-        f.send_command(cmd::kReadPvSensorInfo);
+        f.send_command(cmd::read_transmitter_variable_assignments);
+        f.send_command(cmd::read_pv_output_info);
+        f.send_command(cmd::read_pv_sensor_info);
     });
 }
 

@@ -51,11 +51,16 @@ int addDefaultInterface(ICreateTypeLib2* lib, const wchar_t* name, const GUID& i
     return 0;
 }
 
-int addClass(ICreateTypeLib2* lib, ITypeLib* self, const wchar_t* name, const GUID& clsid,
-             const GUID& defaultIid, ITypeInfo* hostInterface, ICreateTypeInfo** out) {
+// A class: its default interface, then the class itself, which implements it and the host's
+// interface.
+int addClass(ICreateTypeLib2* lib, ITypeLib* self, const zrk::ComponentClass& c, ITypeInfo* dispatch,
+             ITypeInfo* hostInterface, ICreateTypeInfo** out) {
+    const std::wstring defaultName = L"_" + std::wstring(c.name);
+    if (addDefaultInterface(lib, defaultName.c_str(), c.defaultInterface, dispatch)) return 1;
+    const GUID& defaultIid = c.defaultInterface;
     ICreateTypeInfo* info = nullptr;
-    CHECK(lib->CreateTypeInfo(const_cast<LPOLESTR>(name), TKIND_COCLASS, &info));
-    CHECK(info->SetGuid(clsid));
+    CHECK(lib->CreateTypeInfo(const_cast<LPOLESTR>(c.name), TKIND_COCLASS, &info));
+    CHECK(info->SetGuid(c.clsid));
     CHECK(info->SetVersion(1, 0));
     CHECK(info->SetTypeFlags(TYPEFLAG_FCANCREATE));
     ITypeInfo* defaultInfo = nullptr;
@@ -107,13 +112,8 @@ int main(int argc, char** argv) {
     CHECK(lib->QueryInterface(IID_ITypeLib, reinterpret_cast<void**>(&self)));
 
     ICreateTypeInfo* classes[2] = {};
-    if (addDefaultInterface(lib, L"_KernelInformation", zrk::kIidKernelInformationDefault, dispatch)) return 1;
-    if (addClass(lib, self, L"KernelInformation", zrk::kClsidKernelInformation,
-                 zrk::kIidKernelInformationDefault, kernelInformation, &classes[0])) return 1;
-    if (addDefaultInterface(lib, L"_DDDataModel", zrk::kIidDDDataModelDefault, dispatch)) return 1;
-    if (addClass(lib, self, L"DDDataModel", zrk::kClsidDDDataModel, zrk::kIidDDDataModelDefault, dataModel,
-                 &classes[1]))
-        return 1;
+    if (addClass(lib, self, zrk::kKernelInformationClass, dispatch, kernelInformation, &classes[0])) return 1;
+    if (addClass(lib, self, zrk::kDataModelClass, dispatch, dataModel, &classes[1])) return 1;
     // The writer marks a class dispatchable when the dual interface that follows it is laid out:
     // the classes' own flags are set once more, last.
     for (ICreateTypeInfo* cls : classes) {

@@ -219,7 +219,7 @@ protected:
 TEST_F(ResolveTest, ACodeIndexReadsTheCodeVariableAndPassesItsValueAsItIs) {
     host.kernel->setElement(L"some_array", 2, L"ambient_temperature", KIND_COLLECTION);
     host.kernel->setValue(L"some_code", *Var::r8(2.0));
-    const zrk::ArrayMember ref{L"some_array", zrk::CodeIndex(L"some_code"), L"DIGITAL_UNITS",
+    const zrk::ArrayMember ref{L"some_array", zrk::ArrayIndex{.codeVariable = L"some_code"}, L"DIGITAL_UNITS",
                                {zrk::kCommonPracticeLibrary, 95, 76}, zrk::KindBit(KIND_VARIABLE),
                                zrk::kMustBeVariableMessage};
     trace().clear();
@@ -269,7 +269,7 @@ TEST_F(ResolveTest, AnyFailingCallEndsTheResolutionWithItsStatus) {
     host.kernel->setElement(L"some_array", 1, L"sensor1_measurement", KIND_COLLECTION);
     host.kernel->setMember(L"sensor1_measurement", L"DIGITAL_VALUE", L"sensor1_digital_value", KIND_METHOD);
     host.kernel->setValue(L"some_code", *Var::i2(1));
-    const zrk::ArrayMember wrongKind{L"some_array", zrk::CodeIndex(L"some_code"), L"DIGITAL_VALUE",
+    const zrk::ArrayMember wrongKind{L"some_array", zrk::ArrayIndex{.codeVariable = L"some_code"}, L"DIGITAL_VALUE",
                                      {zrk::kCommonPracticeLibrary, 96, 76}, zrk::KindBit(KIND_VARIABLE),
                                      zrk::kMustBeVariableMessage};
     zrk::ArrayMember missingElement = wrongKind;

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "frame/catalogue.h"
+#include "frame/catalogue_counts.h"
+#include "frame/catalogue_tables.h"
+#include "frame/host_constants.h"
 #include "frame/com.h"
 #include "recording_host/host.h"
 
@@ -36,6 +38,25 @@ struct Fixture : testing::Test {
 };
 
 using NamedItem = std::pair<std::wstring, long>;  // name and kind
+
+// The catalogue's counts of items by kind (frame/catalogue_counts.h): written apart from its lists,
+// so that what registration enters is compared with figures that no list gives.
+namespace counts = zrk::catalogue_counts;
+
+// Where each kind starts in the order of the Init operations: variables, commands, collections,
+// menus, edit displays, methods, relations, arrays.
+constexpr size_t kCommandsAt = counts::kVariables;
+constexpr size_t kCollectionsAt = kCommandsAt + counts::kCommands;
+constexpr size_t kMenusAt = kCollectionsAt + counts::kCollections;
+constexpr size_t kMethodsAt = kMenusAt + counts::kMenus + counts::kEditDisplays;
+constexpr size_t kRelationsAt = kMethodsAt + counts::kMethods;
+constexpr size_t kArraysAt = kRelationsAt + counts::kRelations;
+
+// Host calls that registering one item takes (new attribute object, new item reference, Init,
+// SetItemRef, GetItems, GetItem, Add), one more where its reference also goes to CommandList or
+// RelationList.
+constexpr size_t kCallsPerItem = 7;
+constexpr size_t kCallsPerListedItem = kCallsPerItem + 1;
 
 // Each host item of the list as its item reference names it (a foreign item as "<foreign>", -1),
 // checking that its attribute object is of the kind its reference gives.
@@ -76,7 +97,7 @@ using CatalogueTest = Fixture;
 TEST_F(CatalogueTest, FullRegistrationEntersEveryItemOnce) {
     for (auto& [operation, status] : host.registerAll()) EXPECT_EQ(status, S_OK) << operation;
     ItemListObj& items = *host.model->items;
-    ASSERT_EQ(items.items.size(), 259u);  // 114 + 67 + 4 + 41 + 0 + 22 + 6 + 5, in Init order
+    ASSERT_EQ(items.items.size(), counts::kItems);
 
     // Every item of the catalogue is entered with its kind, in the order of the Init operations,
     // and no name of a kind is entered twice.
@@ -84,19 +105,27 @@ TEST_F(CatalogueTest, FullRegistrationEntersEveryItemOnce) {
     EXPECT_EQ(names, catalogueInInitOrder());
     EXPECT_EQ(std::set<NamedItem>(names.begin(), names.end()).size(), names.size()) << "an item entered twice";
 
-    // Positions the catalogue fixes, at their place in the Init order (variables, commands,
-    // collections, menus, edit displays, methods, relations, arrays).
+    // The first and the last item of each kind, at their place in the Init order.
     const std::vector<std::pair<size_t, std::wstring>> spots = {
-        {0, L"unique_device_type_code"}, {5, L"units_code"},          {113, L"open_sensor_holdoff_mode"},
-        {114, L"read_unique_identifier"}, {180, L"write_write_protect_flag"}, {181, L"not_used_measurement"},
-        {185, L"upload_variables"},      {225, L"MENU_status_byte_4"}, {226, L"dac_trim"},
-        {247, L"METHOD_variable_remapping"}, {248, L"sensor1_measurement_relation"}, {253, L"sensor_connect_1"},
-        {254, L"transmitter_variables"}, {258, L"factory_protection_array"},
+        {0, L"unique_device_type_code"},
+        {5, L"units_code"},
+        {kCommandsAt - 1, L"open_sensor_holdoff_mode"},
+        {kCommandsAt, L"read_unique_identifier"},
+        {kCollectionsAt - 1, L"write_write_protect_flag"},
+        {kCollectionsAt, L"not_used_measurement"},
+        {kMenusAt, L"upload_variables"},
+        {kMethodsAt - 1, L"MENU_status_byte_4"},
+        {kMethodsAt, L"dac_trim"},
+        {kRelationsAt - 1, L"METHOD_variable_remapping"},
+        {kRelationsAt, L"sensor1_measurement_relation"},
+        {kArraysAt - 1, L"sensor_connect_1"},
+        {kArraysAt, L"transmitter_variables"},
+        {counts::kItems - 1, L"factory_protection_array"},
     };
     for (const auto& [at, name] : spots) EXPECT_EQ(names[at].first, name) << at;
 
     const auto commands = host.commands->infos();
-    ASSERT_EQ(commands.size(), 67u);
+    ASSERT_EQ(commands.size(), counts::kCommands);
     EXPECT_EQ(commands.front().name, L"read_unique_identifier");
     EXPECT_EQ(commands[14].name, L"read_transmitter_variables");
     EXPECT_EQ(commands.back().name, L"write_write_protect_flag");
@@ -113,8 +142,8 @@ TEST_F(CatalogueTest, FullRegistrationEntersEveryItemOnce) {
     }
 
     // A command's list entry is the very reference its attribute object received.
-    for (size_t i = 0; i < 67; ++i) {
-        AttrsCore* attrs = attrsOf(items.items[114 + i].get());
+    for (size_t i = 0; i < counts::kCommands; ++i) {
+        AttrsCore* attrs = attrsOf(items.items[kCommandsAt + i].get());
         ASSERT_TRUE(attrs);
         EXPECT_EQ(attrs->itemRef.get(), host.commands->entries[i].get()) << i;
     }
@@ -136,7 +165,7 @@ TEST_F(CatalogueTest, OneItemOfEachKindTakesTheStepsInOrder) {
     };
     ASSERT_GE(trace().lines().size(), firstCommand.size());
     EXPECT_EQ(Lines(trace().lines().begin(), trace().lines().begin() + firstCommand.size()), firstCommand);
-    EXPECT_EQ(trace().lines().size(), 67u * 8);
+    EXPECT_EQ(trace().lines().size(), counts::kCommands * kCallsPerListedItem);
 
     struct Case {
         const char* init;
@@ -175,19 +204,21 @@ TEST_F(CatalogueTest, OneItemOfEachKindTakesTheStepsInOrder) {
     trace().clear();
     EXPECT_EQ(host.init("InitRelations"), S_OK);
     const Lines& lines = trace().lines();
-    ASSERT_EQ(lines.size(), 5u * 8 + 7);
+    const size_t refreshAt = counts::kUnitRelations * kCallsPerListedItem;
+    const size_t writeAsOneAt = refreshAt + counts::kRefreshRelations * kCallsPerListedItem;
+    ASSERT_EQ(lines.size(), writeAsOneAt + counts::kWriteAsOneRelations * kCallsPerItem);
     const Lines unit = {"new UnitRelation -> #1", "new ItemRef -> #2",
                         "#2 IItemRef.Init(\"sensor1_measurement_relation\", 6)", "#3 IItemRefList.Add(#2, 0, 0)",
                         "#1 IUnitRelation.SetItemRef(#2)", "#4 IComponentModel.GetItems() -> #5",
                         "#1 IUnitRelation.GetItem() -> #6", "#5 IDDItemList.Add(#6)"};
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 8), unit);
     // Each item brings three new objects: attribute object, item reference, host item.
-    EXPECT_EQ(lines[24], "new RefreshRelation -> #13");
-    EXPECT_EQ(lines[26], "#14 IItemRef.Init(\"sensor_1_connection_relation\", 5)");
-    EXPECT_EQ(lines[27], "#3 IItemRefList.Add(#14, 0, 0)");
-    EXPECT_EQ(lines[40], "new WriteAsOneRelation -> #19");
-    EXPECT_EQ(lines[42], "#20 IItemRef.Init(\"sensor_connect_1\", 7)");
-    EXPECT_EQ(lines[43], "#19 IWriteAsOneRelation.SetItemRef(#20)");
+    EXPECT_EQ(lines[refreshAt], "new RefreshRelation -> #13");
+    EXPECT_EQ(lines[refreshAt + 2], "#14 IItemRef.Init(\"sensor_1_connection_relation\", 5)");
+    EXPECT_EQ(lines[refreshAt + 3], "#3 IItemRefList.Add(#14, 0, 0)");
+    EXPECT_EQ(lines[writeAsOneAt], "new WriteAsOneRelation -> #19");
+    EXPECT_EQ(lines[writeAsOneAt + 2], "#20 IItemRef.Init(\"sensor_connect_1\", 7)");
+    EXPECT_EQ(lines[writeAsOneAt + 3], "#19 IWriteAsOneRelation.SetItemRef(#20)");
 
     trace().clear();
     EXPECT_EQ(host.init("InitEditDisplays"), S_OK);
@@ -204,8 +235,11 @@ TEST_F(CatalogueTest, AFailedHostCallEndsRegistrationAndLeavesWhatWasRegistered)
 }
 
 TEST_F(CatalogueTest, EveryFailingHostCallIsReturnedAndNothingIsLeaked) {
-    // InitRelations: 5 items of 8 calls and one of 7.
-    for (int n = 1; n <= 47; ++n) {
+    // Every host call of InitRelations: the unit and refresh relations go to RelationList, the
+    // write-as-one relation to no list.
+    const size_t calls = (counts::kUnitRelations + counts::kRefreshRelations) * kCallsPerListedItem +
+                         counts::kWriteAsOneRelations * kCallsPerItem;
+    for (int n = 1; n <= static_cast<int>(calls); ++n) {
         HostSetup fresh = HostSetup::create();
         trace().clear();
         trace().failAt(n, static_cast<HRESULT>(0x80040000 + n));
@@ -221,7 +255,7 @@ TEST_F(CatalogueTest, ListsThatAreNotCalledUponMayBeNull) {
     EXPECT_EQ(dm()->InitCommands(host.model.get(), host.commands.get(), nullptr), S_OK);
     EXPECT_EQ(dm()->InitRelations(host.model.get(), nullptr, host.relations.get()), S_OK);
     EXPECT_EQ(dm()->InitEditDisplays(nullptr, nullptr, nullptr), S_OK);
-    EXPECT_EQ(host.model->items->items.size(), 114u + 67 + 6);
+    EXPECT_EQ(host.model->items->items.size(), counts::kVariables + counts::kCommands + counts::kRelations);
 
     // A list or component model that must be called upon and is null fails the operation.
     EXPECT_EQ(dm()->InitCommands(host.model.get(), nullptr, host.relations.get()), E_POINTER);
@@ -232,9 +266,9 @@ TEST_F(CatalogueTest, ListsThatAreNotCalledUponMayBeNull) {
 TEST_F(CatalogueTest, ASecondRegistrationAddsEverythingAgain) {
     EXPECT_EQ(host.init("InitCommands"), S_OK);
     EXPECT_EQ(host.init("InitCommands"), S_OK);
-    ASSERT_EQ(host.commands->entries.size(), 134u);
-    EXPECT_NE(host.commands->entries[0].get(), host.commands->entries[67].get());
-    EXPECT_EQ(host.model->items->items.size(), 134u);
+    ASSERT_EQ(host.commands->entries.size(), 2 * counts::kCommands);
+    EXPECT_NE(host.commands->entries[0].get(), host.commands->entries[counts::kCommands].get());
+    EXPECT_EQ(host.model->items->items.size(), 2 * counts::kCommands);
 }
 
 // --- dispatch -------------------------------------------------------------------------------------
@@ -406,7 +440,7 @@ TEST_F(DispatchTest, EveryOperationIsReachedThroughIDispatch) {
         EXPECT_EQ(disp->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK)
             << names[position - 1];
         if (position == 2) {
-            EXPECT_EQ(fresh.model->items->items.size(), 114u);
+            EXPECT_EQ(fresh.model->items->items.size(), counts::kVariables);
         }
         if (position == 21 || position == 23) {
             EXPECT_EQ(result.vt, VT_BOOL);
@@ -552,7 +586,7 @@ TEST_F(FactoryTest, EveryRequestFetchesAfresh) {
     ASSERT_EQ(host.init("InitCommands"), S_OK);
     FactoryUse refs = factoryUse("ItemRef");
     EXPECT_EQ(refs.handedOut, 2);
-    EXPECT_EQ(refs.created, 134);
+    EXPECT_EQ(refs.created, static_cast<int>(2 * counts::kCommands));  // one item reference per command
     EXPECT_EQ(refs.held, 0);
 }
 
@@ -600,7 +634,7 @@ TEST_F(FactoryTest, AFactoryThatCannotBeFetchedEndsTheRequestWithItsStatus) {
     resetFactoryUse();
     EXPECT_EQ(host.init("InitCommands"), S_OK);
     EXPECT_EQ(factoryUse("CmdAttrs").handedOut, 1);
-    EXPECT_EQ(host.commands->entries.size(), 67u);
+    EXPECT_EQ(host.commands->entries.size(), counts::kCommands);
 }
 
 // The request scope itself: the outermost one on the thread holds the factories, a nested one

@@ -3,7 +3,7 @@
 // no other error. The sound items at the end must compile. Every name that sound data gives is an
 // item of the catalogue, so that each malformed item has its one fault only.
 
-#include "frame/catalogue_check.h"
+#include "frame/catalogue.h"
 #include "items/array.h"
 #include "items/collection.h"
 #include "items/command.h"
@@ -45,15 +45,15 @@ constexpr Checked<VarSpec> kEnumCopy = VarSpec{.order = {Block::Type}, .type = {
 constexpr Checked<VarSpec> kBitHelp = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_BIT_ENUMERATED, .size = 1, .bits = {.largest = 1, .rows = kBitWithoutHelp}}};  // fault: enumerator_without_help_text
 constexpr Checked<VarSpec> kBitCopy = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_BIT_ENUMERATED, .size = 1, .bits = {.largest = 1, .rows = kCopiedBit}}};  // fault: copied_enumerator_without_source_table
 constexpr Checked<EnumList> kListCopy = EnumList{kCopiedRow};  // fault: copied_enumerator_without_source_table
-constexpr Checked<BitList> kBitListHelp = BitList{kBitWithoutHelp, L"flag_assignment"};  // fault: enumerator_without_help_text
+constexpr Checked<BitList> kBitListHelp = BitList{kBitWithoutHelp, var::flag_assignment};  // fault: enumerator_without_help_text
 // A part the variable does not use is checked too (a checked variable's parts are checked data).
 constexpr Checked<VarSpec> kUnusedRows = VarSpec{.order = {Block::Help}, .help = L"h", .type = {.enums = {.rows = kRowWithoutHelp}}};  // fault: enumerator_without_help_text
 
 // ---- arrays ----
-constexpr ArrayElementSpec kNamelessElement[] = {{0, Fixed(nullptr, KIND_VARIABLE), L"", L""}};
-constexpr ArrayElementSpec kElementWithoutHelp[] = {{0, Fixed(L"tag", KIND_VARIABLE), L"", nullptr}};
+constexpr ArrayElementSpec kNamelessElement[] = {{0, ElementRef{}, L"", L""}};
+constexpr ArrayElementSpec kElementWithoutHelp[] = {{0, Fixed(var::tag), L"", nullptr}};
 constexpr ArrayElementSpec kElementWithoutDescription[] = {
-    {0, Selected(L"transmitter_variables", L"primary_variable_code", 1, 1), nullptr, L""}};
+    {0, Selected(arrays::transmitter_variables, var::primary_variable_code, 1, 1), nullptr, L""}};
 constexpr Checked<ArraySpec> kArrayLabel = ArraySpec{.help = L"h"};  // fault: array_without_label_or_help
 constexpr Checked<ArraySpec> kArrayHelp = ArraySpec{.label = L"l"};  // fault: array_without_label_or_help
 constexpr Checked<ArraySpec> kArrayName = ArraySpec{.label = L"l", .help = L"h", .elements = kNamelessElement};  // fault: array_element_without_item_name
@@ -61,81 +61,86 @@ constexpr Checked<ArraySpec> kArrayElementHelp = ArraySpec{.label = L"l", .help 
 constexpr Checked<ArraySpec> kArrayElementDescription = ArraySpec{.label = L"l", .help = L"h", .elements = kElementWithoutDescription};  // fault: array_element_without_description_or_help
 
 // ---- collections ----
-constexpr CollectionMemberSpec kNamelessMember[] = {{nullptr, L"tag", L"", L""}};
+constexpr CollectionMemberSpec kNamelessMember[] = {{nullptr, var::tag, L"", L""}};
 constexpr CollectionMemberSpec kMemberWithoutVariable[] = {{L"M", nullptr, L"", L""}};
-constexpr CollectionMemberSpec kMemberWithoutHelp[] = {{L"M", L"tag", L"", nullptr}};
+constexpr CollectionMemberSpec kMemberWithoutHelp[] = {{L"M", var::tag, L"", nullptr}};
 constexpr Checked<CollectionSpec> kCollectionHelp = CollectionSpec{.label = L"l"};  // fault: collection_without_label_or_help
 constexpr Checked<CollectionSpec> kCollectionLabel = CollectionSpec{.help = L"h"};  // fault: collection_without_label_or_help
 constexpr Checked<CollectionSpec> kCollectionName = CollectionSpec{.help = L"h", .label = L"l", .members = kNamelessMember};  // fault: collection_member_without_name_or_variable
 constexpr Checked<CollectionSpec> kCollectionVariable = CollectionSpec{.help = L"h", .label = L"l", .members = kMemberWithoutVariable};  // fault: collection_member_without_name_or_variable
 constexpr Checked<CollectionSpec> kCollectionMemberHelp = CollectionSpec{.help = L"h", .label = L"l", .members = kMemberWithoutHelp};  // fault: collection_member_without_description_or_help
 
-// ---- the catalogue: a name twice within its kind, a command number twice ----
-#define NAMES_TWICE(X) X(tag) X(message) X(tag)
-#define NUMBERS_TWICE(X) X(read_message, 12) X(write_message, 17) X(read_tag_descriptor_date, 12)
-constexpr const wchar_t* kNamesTwice[] = {NAMES_TWICE(ZRK_CATALOGUE_NAME)};
-constexpr long kNumbersTwice[] = {NUMBERS_TWICE(ZRK_CATALOGUE_NUMBER)};
-constexpr bool kNameTwice = (CheckNamesOnce(kNamesTwice), true);  // fault: name_given_twice_in_one_kind
-constexpr bool kNumberTwice = (CheckNumbersOnce(kNumbersTwice), true);  // fault: command_number_given_twice
+// ---- the catalogue: a name twice within its kind, a command number twice (the lists are checked
+// as frame/catalogue.h checks the catalogue's own) ----
+#define NAMES_TWICE(X) \
+    X(tag)             \
+    X(message)         \
+    X(tag)  // fault: name_given_twice:tag
+#define NUMBERS_TWICE(X) \
+    X(read_message, 12)  \
+    X(write_message, 17) \
+    X(read_tag_descriptor_date, 12)
+namespace names_twice { NAMES_TWICE(ZRK_LISTED_VARIABLE) }
+namespace numbers_twice { NUMBERS_TWICE(ZRK_COMMAND_NUMBER_HOLDER) }  // fault: number_given_twice:12:read_tag_descriptor_date:read_message
 
-// ---- items that data names and the catalogue lacks (or holds as another kind) ----
-constexpr MenuEntry kUnknownVariable[] = {menu::Variable(L"tag"), menu::Variable(L"tags")};
-constexpr MenuEntry kMenuThatIsAVariable[] = {menu::SubMenu(L"tag")};
-constexpr MenuEntry kUnknownMethod[] = {menu::Method(L"self_tests")};
-constexpr MenuEntry kEditDisplay[] = {[] { MenuEntry e = menu::Variable(L"tag"); e.kind = KIND_EDIT_DISPLAY; return e; }()};
-constexpr MenuEntry kMemberOfNoArray[] = {[] { MenuEntry e = menu::PrimaryMember(L"DIGITAL_VALUE", 1, 1); e.member.array = L"dynamic_variable"; return e; }()};
-constexpr Checked<Menu> kMenuVariable = Menu{L"l", kUnknownVariable};  // fault: no_variable_of_this_name
-constexpr Checked<Menu> kMenuMenu = Menu{L"l", kMenuThatIsAVariable};  // fault: no_menu_of_this_name
-constexpr Checked<Menu> kMenuMethod = Menu{L"l", kUnknownMethod};  // fault: no_method_of_this_name
-constexpr Checked<Menu> kMenuEditDisplay = Menu{L"l", kEditDisplay};  // fault: no_item_of_this_kind_and_name
-constexpr Checked<Menu> kMenuMember = Menu{L"l", kMemberOfNoArray};  // fault: no_array_of_this_name
+// ---- names that the catalogue lacks, or holds as another kind: each fault names the name ----
+constexpr MenuEntry kUnknownVariable[] = {menu::Variable(var::tag), menu::Variable(var::max_sensorz)};  // fault: not_in_catalogue:var::max_sensorz
+constexpr MenuEntry kMenuThatIsAVariable[] = {menu::SubMenu(var::tag)};  // fault: wrong_kind:var::tag_as_KIND_MENU
+constexpr MenuEntry kUnknownMethod[] = {menu::Method(methods::self_tests)};  // fault: not_in_catalogue:methods::self_tests
+constexpr MenuEntry kUnknownMenu[] = {menu::SubMenu(menus::reviews)};  // fault: not_in_catalogue:menus::reviews
 
-constexpr zrk::DataItem kUnknownDataItem[] = {Var(L"response_code"), Var(L"device_statuses")};
-constexpr zrk::DataItem kMemberOfAVariable[] = {Member(L"tag", ConstantIndex(1), L"DIGITAL_VALUE", {kUniversalLibrary, 1, 1})};
-constexpr zrk::DataItem kUnknownCodeVariable[] = {Member(L"transmitter_variables", CodeIndex(L"transmitter_variable"), L"DIGITAL_VALUE", {kUniversalLibrary, 1, 1})};
-constexpr Checked<Command> kCommandReply = Command{12, OP_READ, {}, kUnknownDataItem, {}};  // fault: no_variable_of_this_name
-constexpr Checked<Command> kCommandRequest = Command{12, OP_READ, kUnknownDataItem, {}, {}};  // fault: no_variable_of_this_name
-constexpr Checked<Command> kCommandArray = Command{12, OP_READ, {}, kMemberOfAVariable, {}};  // fault: no_array_of_this_name
-constexpr Checked<Command> kCommandCode = Command{12, OP_READ, {}, kUnknownCodeVariable, {}};  // fault: no_variable_of_this_name
-constexpr zrk::DataItem kMessageReply[] = {Var(L"response_code"), Var(L"device_status"), Var(L"message")};
-constexpr Command kReadMessageAs13{13, OP_READ, {}, kMessageReply, {}};
-ZRK_COMMAND(read_message, kReadMessageAs13)  // fault: command_number_differs_from_the_catalogue
-ZRK_COMMAND(read_messages, kReadMessageAs13)  // fault: no_command_of_this_name
+constexpr zrk::DataItem kUnknownDataItem[] = {Var(var::response_code), Var(var::device_statuses)};  // fault: not_in_catalogue:var::device_statuses
+constexpr zrk::DataItem kMemberOfAVariable[] = {Member(var::tag, ConstantIndex(1), L"DIGITAL_VALUE", {kUniversalLibrary, 1, 1})};  // fault: wrong_kind:var::tag_as_KIND_ARRAY
+constexpr zrk::DataItem kUnknownArray[] = {Member(arrays::transmitter_variable, ConstantIndex(1), L"DIGITAL_VALUE", {kUniversalLibrary, 1, 1})};  // fault: not_in_catalogue:arrays::transmitter_variable
+constexpr zrk::DataItem kUnknownCodeVariable[] = {Member(arrays::transmitter_variables, CodeIndex(var::transmitter_variable), L"DIGITAL_VALUE", {kUniversalLibrary, 1, 1})};  // fault: not_in_catalogue:var::transmitter_variable
+constexpr zrk::DataItem kMessageReply[] = {Var(var::response_code), Var(var::device_status), Var(var::message)};
+constexpr Command kReadMessage{OP_READ, {}, kMessageReply, {}};
+ZRK_COMMAND(read_messages, kReadMessage)  // fault: not_in_catalogue:cmd::read_messages
+constexpr VarSpec kHelpOnly{.order = {Block::Help}, .help = L"h"};
+ZRK_VARIABLE(max_sensorz, kHelpOnly)  // fault: not_in_catalogue:var::max_sensorz
 
-constexpr const wchar_t* kUnknownDependent[] = {L"sensor1_digital_value", L"sensor1_digital_valve"};
-constexpr const wchar_t* kMenuAsTrigger[] = {L"root_menu"};
-constexpr const wchar_t* kRelations[] = {L"sensor1_digital_value"};
-constexpr Checked<UnitRelationSpec> kUnitVariable = UnitRelationSpec{L"sensor1_digital_unit", kRelations};  // fault: no_variable_of_this_name
-constexpr Checked<UnitRelationSpec> kUnitDependent = UnitRelationSpec{L"sensor1_digital_units", kUnknownDependent};  // fault: no_variable_of_this_name
-constexpr Checked<RefreshRelationSpec> kRefreshed = RefreshRelationSpec{kUnknownDependent, kRelations};  // fault: no_variable_of_this_name
-constexpr Checked<RefreshRelationSpec> kTrigger = RefreshRelationSpec{kRelations, kMenuAsTrigger};  // fault: no_variable_of_this_name
-constexpr Checked<WriteAsOneSpec> kWriteAsOne = WriteAsOneSpec{kUnknownDependent};  // fault: no_variable_of_this_name
+constexpr VariableName kUnknownDependent[] = {var::sensor1_digital_value, var::sensor1_digital_valve};  // fault: not_in_catalogue:var::sensor1_digital_valve
+constexpr VariableName kMenuAsTrigger[] = {menus::root_menu};  // fault: wrong_kind:menus::root_menu_as_KIND_VARIABLE
+constexpr VariableName kRelations[] = {var::sensor1_digital_value};
+constexpr UnitRelationSpec kUnitVariable{var::sensor1_digital_unit, kRelations};  // fault: not_in_catalogue:var::sensor1_digital_unit
 
-constexpr CollectionMemberSpec kUnknownMember[] = {{L"M", L"sensor1_serial", L"", L""}};
-constexpr Checked<CollectionSpec> kCollectionMember = CollectionSpec{.help = L"h", .label = L"l", .members = kUnknownMember};  // fault: no_variable_of_this_name
-constexpr ArrayElementSpec kCollectionAsVariable[] = {{0, Fixed(L"sensor1_measurement", KIND_VARIABLE), L"", L""}};
-constexpr ArrayElementSpec kUnknownCollection[] = {{0, Fixed(L"sensor2_measurement", KIND_COLLECTION), L"", L""}};
-constexpr ArrayElementSpec kUnknownArray[] = {{0, Selected(L"transmitter_variable", L"primary_variable_code", 1, 1), L"", L""}};
-constexpr ArrayElementSpec kUnknownSelector[] = {{0, Selected(L"transmitter_variables", L"primary_variable", 1, 1), L"", L""}};
-constexpr Checked<ArraySpec> kArrayVariable = ArraySpec{.label = L"l", .help = L"h", .elements = kCollectionAsVariable};  // fault: no_variable_of_this_name
-constexpr Checked<ArraySpec> kArrayCollection = ArraySpec{.label = L"l", .help = L"h", .elements = kUnknownCollection};  // fault: no_collection_of_this_name
-constexpr Checked<ArraySpec> kArrayArray = ArraySpec{.label = L"l", .help = L"h", .elements = kUnknownArray};  // fault: no_array_of_this_name
-constexpr Checked<ArraySpec> kArraySelector = ArraySpec{.label = L"l", .help = L"h", .elements = kUnknownSelector};  // fault: no_variable_of_this_name
+constexpr CollectionMemberSpec kUnknownMember[] = {{L"M", var::sensor1_serial, L"", L""}};  // fault: not_in_catalogue:var::sensor1_serial
+constexpr ArrayElementSpec kCollectionAsVariable[] = {{0, Fixed(var::sensor1_measurement), L"", L""}};  // fault: not_in_catalogue:var::sensor1_measurement
+constexpr ArrayElementSpec kUnknownCollection[] = {{0, Fixed(collections::sensor2_measurement), L"", L""}};  // fault: not_in_catalogue:collections::sensor2_measurement
+constexpr ArrayElementSpec kUnknownSelectedArray[] = {{0, Selected(arrays::transmitter_variable, var::primary_variable_code, 1, 1), L"", L""}};  // fault: not_in_catalogue:arrays::transmitter_variable
+constexpr ArrayElementSpec kUnknownSelector[] = {{0, Selected(arrays::transmitter_variables, var::primary_variable, 1, 1), L"", L""}};  // fault: not_in_catalogue:var::primary_variable
 
-constexpr Checked<EnumList> kUnknownSource = EnumList{kCopiedRow, L"unit_code"};  // fault: no_variable_of_this_name
-constexpr Checked<VarSpec> kUnknownTypeSource = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = 1, .rows = kCopiedRow, .source = L"unit_code"}}};  // fault: no_variable_of_this_name
-constexpr Checked<BitList> kUnknownBitSource = BitList{kCopiedBit, L"flag_assignments"};  // fault: no_variable_of_this_name
+constexpr Checked<EnumList> kUnknownSource = EnumList{kCopiedRow, var::unit_code};  // fault: not_in_catalogue:var::unit_code
+constexpr Checked<VarSpec> kUnknownTypeSource = VarSpec{.order = {Block::Type}, .type = {.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = 1, .rows = kCopiedRow, .source = var::unit_code}}};  // fault: not_in_catalogue:var::unit_code
+constexpr Checked<BitList> kUnknownBitSource = BitList{kCopiedBit, var::flag_assignments};  // fault: not_in_catalogue:var::flag_assignments
 
-// A hook names its items through CatalogueName.
+// A hook names its items by the same constants.
 void unknownMethodHook(VarBuild& b) {
-    SetEditActionMethod(b.obj(), L"warning_messages");  // fault: no_method_of_this_name
+    SetEditActionMethod(b.obj(), methods::warning_messages);  // fault: not_in_catalogue:methods::warning_messages
 }
 void unknownArrayHook(VarBuild& b) {
-    SetIndexedArrayAndValues(b.kernel(), b.obj(), L"sensor_variable");  // fault: no_array_of_this_name
+    SetIndexedArrayAndValues(b.kernel(), b.obj(), arrays::sensor_variable);  // fault: not_in_catalogue:arrays::sensor_variable
 }
 void unknownVariableHook(VarBuild& b) {
-    Current(b.kernel(), L"max_sensor");  // fault: no_variable_of_this_name
+    Current(b.kernel(), var::max_sensor);  // fault: not_in_catalogue:var::max_sensor
 }
+
+// A name written as text is looked up where it is written; the fault names its kind, the compiler's
+// note the text.
+void unknownVariableText(VarBuild& b) {
+    Current(b.kernel(), L"max_sensor");  // fault: no_variable_of_this_name:max_sensor
+}
+void unknownMethodText(VarBuild& b) {
+    SetEditActionMethod(b.obj(), L"warning_messages");  // fault: no_method_of_this_name:warning_messages
+}
+
+// A menu entry of a kind that the catalogue has no item of, or a member entry whose array is no
+// array of the catalogue (entries made by hand, not by the words of items/menu.h), are found in
+// the menu's check.
+constexpr MenuEntry kEditDisplay[] = {[] { MenuEntry e = menu::Variable(var::tag); e.kind = KIND_EDIT_DISPLAY; return e; }()};
+constexpr MenuEntry kMemberOfNoArray[] = {[] { MenuEntry e = menu::PrimaryMember(L"DIGITAL_VALUE", 1, 1); e.member.array = L"dynamic_variable"; return e; }()};
+constexpr Checked<Menu> kMenuEditDisplay = Menu{L"l", kEditDisplay};  // fault: no_item_of_this_kind_and_name
+constexpr Checked<Menu> kMenuMember = Menu{L"l", kMemberOfNoArray};  // fault: no_array_of_this_name
 
 // ---- names a method body hands the host: abort methods, variables, a member reference's array,
 // written in a statement or in a table ----
@@ -167,29 +172,28 @@ constexpr Checked<VarSpec> kSound = VarSpec{
 };
 constexpr Checked<VarSpec> kSoundEnumeration = VarSpec{
     .order = {Block::Type},
-    .type = {.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = 1, .rows = kCopiedRow, .source = L"units_code"}}};
+    .type = {.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = 1, .rows = kCopiedRow, .source = var::units_code}}};
 constexpr Checked<EnumList> kSoundList = EnumList{kRows};
-constexpr ArrayElementSpec kElements[] = {{0, Fixed(L"sensor_1_variables", KIND_COLLECTION), L"", L""},
-                                          {1, Selected(L"transmitter_variables", L"primary_variable_code", 1, 1), L"d", L""}};
+constexpr ArrayElementSpec kElements[] = {{0, Fixed(collections::sensor_1_variables), L"", L""},
+                                          {1, Fixed(var::tag), L"", L""},
+                                          {2, Selected(arrays::transmitter_variables, var::primary_variable_code, 1, 1), L"d", L""}};
 constexpr Checked<ArraySpec> kSoundArray = ArraySpec{.label = L"l", .help = L"h", .elements = kElements};
-constexpr CollectionMemberSpec kMembers[] = {{L"M", L"tag", L"", L""}};
+constexpr CollectionMemberSpec kMembers[] = {{L"M", var::tag, L"", L""}};
 constexpr Checked<CollectionSpec> kSoundCollection = CollectionSpec{.help = L"h", .label = L"l", .members = kMembers};
-constexpr MenuEntry kMenuEntries[] = {menu::Variable(L"tag", menu::Display), menu::SubMenu(L"review"), menu::Method(L"self_test"),
+constexpr MenuEntry kMenuEntries[] = {menu::Variable(var::tag, menu::Display), menu::SubMenu(menus::review), menu::Method(methods::self_test),
                                       menu::PrimaryMember(L"DIGITAL_VALUE", 1, 1)};
 constexpr Checked<Menu> kSoundMenu = Menu{L"l", kMenuEntries};
-constexpr zrk::DataItem kRequest[] = {Const(254), Var(L"tag").Info(),
-                                 Member(L"transmitter_variables", CodeIndex(L"transmitter_variable_code"), L"DIGITAL_VALUE", {kUniversalLibrary, 1, 1})};
-constexpr Command kWriteMessage{17, OP_WRITE, kRequest, kMessageReply, {}};
+constexpr zrk::DataItem kRequest[] = {Const(254), Var(var::tag).Info(),
+                                 Member(arrays::transmitter_variables, CodeIndex(var::transmitter_variable_code), L"DIGITAL_VALUE", {kUniversalLibrary, 1, 1})};
+constexpr Command kWriteMessage{OP_WRITE, kRequest, kMessageReply, {}};
 ZRK_COMMAND(write_message, kWriteMessage)
-constexpr Checked<UnitRelationSpec> kSoundUnit = UnitRelationSpec{L"sensor1_digital_units", kRelations};
+constexpr Checked<UnitRelationSpec> kSoundUnit = UnitRelationSpec{var::sensor1_digital_units, kRelations};
 constexpr Checked<RefreshRelationSpec> kSoundRefresh = RefreshRelationSpec{kRelations, kRelations};
 constexpr Checked<WriteAsOneSpec> kSoundWriteAsOne = WriteAsOneSpec{kRelations};
-constexpr const wchar_t* kCatalogueNames[] = {ZRK_VARIABLES(ZRK_CATALOGUE_NAME)};
-constexpr long kCatalogueNumbers[] = {ZRK_COMMANDS(ZRK_CATALOGUE_NUMBER)};
-constexpr bool kSoundCatalogue = (CheckNamesOnce(kCatalogueNames), CheckNumbersOnce(kCatalogueNumbers), true);
 void soundHooks(VarBuild& b) {
-    SetEditActionMethod(b.obj(), L"warning_message");
-    SetIndexedArrayAndValues(b.kernel(), b.obj(), L"sensor_variables");
+    SetEditActionMethod(b.obj(), methods::warning_message);
+    SetIndexedArrayAndValues(b.kernel(), b.obj(), arrays::sensor_variables);
+    Current(b.kernel(), var::max_sensors);
     Current(b.kernel(), L"max_sensors");
 }
 constexpr MethodName kSoundAbortMethods[] = {L"auto_loop_msg", L"AM_snsr_1_trim"};

@@ -3,10 +3,18 @@
 
 usage: malformed_items_check.py COMPILER SOURCE [COMPILER ARGS...]
 
-Every line of SOURCE that ends in "// fault: NAME" must draw an error on that line: for a NAME
-of a fault namespace (zrk::data_fault, zrk::catalogue_fault), the call of that function in a
-constant evaluation that started there; for "not-constant", a value that is not usable in a
-constant expression. Any other error fails the check.
+Every line of SOURCE that ends in "// fault: NAME" must draw an error on that line (or an error that
+a macro expanded on that line draws), and every error must be one so expected:
+
+- a name of a fault namespace (zrk::data_fault, zrk::catalogue_fault): the call of that function in
+  a constant evaluation that started there; "NAME:TEXT" where the evaluation started at an item's
+  name written as text, TEXT (the compiler quotes the text byte by byte; it is read back here);
+- "not-constant": a value that is not usable in a constant expression;
+- names of the catalogue (frame/catalogue.h), each fault by the compiler's own message, which names
+  the name: "not_in_catalogue:KIND::NAME", a name that the catalogue's constants of KIND (var,
+  menus, ...) lack; "wrong_kind:KIND::NAME_as_ITEMKIND", an item's constant where a name of another
+  item kind belongs; "name_given_twice:NAME", a name that one kind's list gives twice;
+  "number_given_twice:NUMBER:SECOND:FIRST", a command number that two commands of a list are given.
 
 The locals of a method body are checked by their types and names: "wrong_kind:A_as_B" is a local of
 kind A handed where a local of kind B belongs, "misspelt_local:NAME" a use of a name the body does
@@ -19,17 +27,42 @@ import re
 import subprocess
 import sys
 
-EXPANSION = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+:\s+in 'constexpr' expansion of")
+EXPANSION = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+:\s+in 'constexpr' expansion of '(?P<what>.*)'$")
 FAULT = re.compile(r"error: call to non-'constexpr' function 'void zrk::\w+_fault::(?P<name>\w+)\(\)'")
 ERROR = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+: error: (?P<text>.*)")
+MACRO = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+: note: in expansion of macro")
+# An item's name written as text, where the evaluation starts: each byte quoted, octal escapes.
+TEXT = re.compile(r"^zrk::CatalogueName<zrk::\w+>\(\(\(const wchar_t\*\)\"(?P<bytes>(?:[^\"\\]|\\.)*)\"\)\)$")
+# Faults of the catalogue's names, by the compiler's own message.
+NOT_IN_CATALOGUE = re.compile(r"^'(?P<name>\w+)' is not a member of 'zrk::(?P<kind>\w+)'")
+WRONG_KIND = re.compile(
+    r"^could not convert 'zrk::(?P<kind>\w+)::(?P<name>\w+)' from '[^']*' to '(?:zrk::)?CatalogueName<zrk::(?P<to>\w+)>'")
+# Said once more, with the name, by the next error at the same line.
+WRONG_KIND_COMPANION = re.compile(r"^conversion from '(?:zrk::)?CatalogueName<[^']*' to non-scalar type")
+NAME_TWICE = re.compile(r"^redefinition of 'constexpr const (?:zrk::)?CatalogueName<zrk::\w+> [\w:{}]*::(?P<name>\w+)'")
+NUMBER_TWICE = re.compile(r"^conflicting declaration '[\w:{}]*::(?P<second>\w+)\* [\w:{}]*::number_(?P<number>\d+)'")
+PREVIOUS = re.compile(r"note: previous declaration as '[\w:{}]*::(?P<first>\w+)\* [\w:{}]*::number_\d+'")
 # Faults of a body's locals, by the compiler's own message at the line.
-WRONG_KIND = re.compile(r"^(?:cannot convert|could not convert) .*LocalKind::")
+WRONG_KIND_LOCAL = re.compile(r"^(?:cannot convert|could not convert) .*LocalKind::")
 MISSPELT = re.compile(r"^'(?P<name>\w+)' was not declared in this scope(?:; did you mean '(?P<match>\w+)'\?)?")
 DOUBLED = re.compile(r"^(?:redefinition of|conflicting declaration) '[^']*::(?P<name>\w+)'")
 
 
+def name_fault(text):
+    m = NOT_IN_CATALOGUE.match(text)
+    if m:
+        return f"not_in_catalogue:{m.group('kind')}::{m.group('name')}"
+    m = WRONG_KIND.match(text)
+    if m:
+        return f"wrong_kind:{m.group('kind')}::{m.group('name')}_as_{m.group('to')}"
+    m = NAME_TWICE.match(text)
+    if m:
+        return f"name_given_twice:{m.group('name')}"
+    return None
+
+
 def local_fault(text):
-    if WRONG_KIND.match(text):
+    if WRONG_KIND_LOCAL.match(text):
         kinds = re.findall(r"LocalKind::(\w+)", text)
         return f"wrong_kind:{kinds[0]}_as_{kinds[-1]}"
     m = MISSPELT.match(text)
@@ -39,6 +72,12 @@ def local_fault(text):
     if m:
         return "doubled_local:" + m.group("name")
     return None
+
+
+def text_of(quoted):
+    """The text that the compiler quotes byte by byte: a wide string, whose every other byte is 0."""
+    raw = re.sub(r"\\([0-7]{1,3})", lambda m: chr(int(m.group(1), 8)), quoted)
+    return raw.replace("\0", "")
 
 
 def expected_faults(source):
@@ -55,26 +94,53 @@ def reported_faults(output, source):
     name = os.path.basename(source)
     faults, others = set(), []
     started = None  # the line of SOURCE where the constant evaluation that failed started
-    for text in output.splitlines():
-        m = EXPANSION.match(text)
-        if m and os.path.basename(m.group("file")) == name:
-            started = int(m.group("line"))
-            continue
-        m = FAULT.search(text)
+    text = None  # the item's name written as text at which it started, if any
+    pending = None  # a fault reported in a header, waiting for the line of SOURCE that expanded it
+    lines = output.splitlines()
+    for i, line in enumerate(lines):
+        m = EXPANSION.match(line)
         if m:
-            faults.add((started, m.group("name")))
-            started = None
+            if os.path.basename(m.group("file")) == name:
+                started, text = int(m.group("line")), None
+            quoted = TEXT.match(m.group("what"))
+            if quoted:
+                text = text_of(quoted.group("bytes"))
             continue
-        m = ERROR.match(text)
+        m = FAULT.search(line)
         if m:
-            here = int(m.group("line")) if os.path.basename(m.group("file")) == name else None
-            if here is not None and "is not usable in a constant expression" in m.group("text"):
-                faults.add((here, "not-constant"))
-            elif here is not None and local_fault(m.group("text")):
-                faults.add((here, local_fault(m.group("text"))))
-            else:
-                others.append(text)
-            started = None
+            faults.add((started, m.group("name") + (f":{text}" if text else "")))
+            started = text = None
+            continue
+        m = MACRO.match(line)
+        if m and pending and os.path.basename(m.group("file")) == name:
+            faults.add((int(m.group("line")), pending))
+            pending = None
+            continue
+        m = ERROR.match(line)
+        if not m:
+            continue
+        here = int(m.group("line")) if os.path.basename(m.group("file")) == name else None
+        message = m.group("text")
+        number = NUMBER_TWICE.match(message)
+        if number:
+            first = next((p.group("first") for p in map(PREVIOUS.search, lines[i + 1:i + 10]) if p), "?")
+            pending = f"number_given_twice:{number.group('number')}:{number.group('second')}:{first}"
+            if here is not None:
+                faults.add((here, pending))
+                pending = None
+        elif here is not None and "is not usable in a constant expression" in message:
+            faults.add((here, "not-constant"))
+        elif here is not None and name_fault(message):
+            faults.add((here, name_fault(message)))
+        elif here is not None and WRONG_KIND_COMPANION.match(message):
+            pass
+        elif here is not None and local_fault(message):
+            faults.add((here, local_fault(message)))
+        else:
+            others.append(line)
+        started = text = None
+    if pending:
+        others.append(f"{pending}, expanded at no line of {name}")
     return faults, others
 
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/catalogue.h"
+#include "frame/catalogue_tables.h"
 #include "recording_host/host.h"
 #include "recording_host/reference_fixtures.h"
 #include "tests/support/host_fixture.h"

@@ -48,14 +48,13 @@ private:
 };
 
 struct ServerClass {
-    const GUID* clsid;
-    const wchar_t* name;
+    const ComponentClass& of;
     Creator create;
 };
 
 const ServerClass kClasses[] = {
-    {&kClsidKernelInformation, L"KernelInformation", createKernelInformation},
-    {&kClsidDDDataModel, L"DDDataModel", createDDDataModel},
+    {kKernelInformationClass, createKernelInformation},
+    {kDataModelClass, createDDDataModel},
 };
 
 HRESULT setValue(HKEY root, const std::wstring& key, const wchar_t* name, const std::wstring& value) {
@@ -75,9 +74,9 @@ HRESULT deleteTree(const std::wstring& key) {
 }
 
 HRESULT registerClass(const ServerClass& c, const std::wstring& path) {
-    const std::wstring clsid = guidText(*c.clsid);
+    const std::wstring clsid = guidText(c.of.clsid);
     const std::wstring key = L"CLSID\\" + clsid;
-    const std::wstring progId = std::wstring(kLibName) + L"." + c.name;
+    const std::wstring progId = std::wstring(kLibName) + L"." + c.of.name;
     const std::wstring version = std::to_wstring(kLibMajor) + L"." + std::to_wstring(kLibMinor);
     HRESULT hr = S_OK;
     if (SUCCEEDED(hr)) hr = setValue(HKEY_CLASSES_ROOT, key, nullptr, progId);
@@ -92,8 +91,8 @@ HRESULT registerClass(const ServerClass& c, const std::wstring& path) {
 }
 
 HRESULT unregisterClass(const ServerClass& c) {
-    HRESULT hr = deleteTree(L"CLSID\\" + guidText(*c.clsid));
-    HRESULT hr2 = deleteTree(std::wstring(kLibName) + L"." + c.name);
+    HRESULT hr = deleteTree(L"CLSID\\" + guidText(c.of.clsid));
+    HRESULT hr2 = deleteTree(std::wstring(kLibName) + L"." + c.of.name);
     return FAILED(hr) ? hr : hr2;
 }
 
@@ -147,7 +146,7 @@ extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID iid, 
     if (!out) return E_POINTER;
     *out = nullptr;
     for (const auto& c : kClasses) {
-        if (IsEqualCLSID(clsid, *c.clsid)) {
+        if (IsEqualCLSID(clsid, c.of.clsid)) {
             useUnwindTables();
             HRESULT hr = newInstance<ClassFactory>(iid, out, c.create);
             if (SUCCEEDED(hr)) stayLoaded();

@@ -1,6 +1,7 @@
 // The device's five additional status bytes, xmtr_specific_status_0 to _4: read-only bit
 // enumerations whose bits each carry a status class, and for some bits the outputs they affect.
 
+#include "frame/catalogue.h"
 #include "items/variable.h"
 
 namespace zrk {

@@ -11,7 +11,7 @@ namespace {
 
 // A member of dynamic_variables[element], with its place in the common-practice library.
 constexpr DataItem Dynamic(short element, const wchar_t* member, int line, int column) {
-    return Member(L"dynamic_variables", ConstantIndex(element), member, {kCommonPracticeLibrary, line, column});
+    return Member(arrays::dynamic_variables, ConstantIndex(element), member, {kCommonPracticeLibrary, line, column});
 }
 
 constexpr ResponseCode kUpdateFail{8, RC_MISC_WARNING, rc::kUpdateFail};
@@ -23,37 +23,37 @@ constexpr ResponseCode kReadDynamicCodes[] = {kSuccess, kDeviceSpecificError, kU
 
 // 50, 51
 constexpr DataItem kAssignments[] = {
-    Var(L"primary_variable_code"),
-    Var(L"secondary_variable_code"),
-    Var(L"tertiary_variable_code"),
-    Var(L"fourth_variable_code"),
+    Var(var::primary_variable_code),
+    Var(var::secondary_variable_code),
+    Var(var::tertiary_variable_code),
+    Var(var::fourth_variable_code),
 };
 constexpr DataItem kAssignmentsReply[] = {
-    Var(L"response_code"),          Var(L"device_status"),          Var(L"primary_variable_code"),
-    Var(L"secondary_variable_code"), Var(L"tertiary_variable_code"), Var(L"fourth_variable_code"),
+    Var(var::response_code),          Var(var::device_status),          Var(var::primary_variable_code),
+    Var(var::secondary_variable_code), Var(var::tertiary_variable_code), Var(var::fourth_variable_code),
 };
-constexpr Command kReadAssignments{cmd::kReadTransmitterVariableAssignments, OP_READ, {}, kAssignmentsReply,
+constexpr Command kReadAssignments{OP_READ, {}, kAssignmentsReply,
                                    kReadCodes};
-constexpr Command kWriteAssignments{cmd::kWriteTransmitterVariableAssignments, OP_WRITE, kAssignments,
+constexpr Command kWriteAssignments{OP_WRITE, kAssignments,
                                     kAssignmentsReply, kWriteCodes};
 
 // 108
-constexpr DataItem kBurstCommandNumber[] = {Var(L"burst_command_number")};
-constexpr DataItem kBurstCommandNumberReply[] = {Var(L"response_code"), Var(L"device_status"),
-                                                 Var(L"burst_command_number")};
-constexpr Command kWriteBurstCommandNumber{108, OP_WRITE, kBurstCommandNumber, kBurstCommandNumberReply,
+constexpr DataItem kBurstCommandNumber[] = {Var(var::burst_command_number)};
+constexpr DataItem kBurstCommandNumberReply[] = {Var(var::response_code), Var(var::device_status),
+                                                 Var(var::burst_command_number)};
+constexpr Command kWriteBurstCommandNumber{OP_WRITE, kBurstCommandNumber, kBurstCommandNumberReply,
                                            kWriteCodes};
 
 // 109
-constexpr DataItem kBurstModeSelect[] = {Var(L"burst_mode_select")};
-constexpr DataItem kBurstModeSelectReply[] = {Var(L"response_code"), Var(L"device_status"),
-                                              Var(L"burst_mode_select")};
-constexpr Command kBurstModeControl{109, OP_WRITE, kBurstModeSelect, kBurstModeSelectReply, kWriteCodes};
+constexpr DataItem kBurstModeSelect[] = {Var(var::burst_mode_select)};
+constexpr DataItem kBurstModeSelectReply[] = {Var(var::response_code), Var(var::device_status),
+                                              Var(var::burst_mode_select)};
+constexpr Command kBurstModeControl{OP_WRITE, kBurstModeSelect, kBurstModeSelectReply, kWriteCodes};
 
 // 110
 constexpr DataItem kReadAllDynamicVariablesReply[] = {
-    Var(L"response_code"),
-    Var(L"device_status"),
+    Var(var::response_code),
+    Var(var::device_status),
     Dynamic(1, L"DIGITAL_UNITS", 2385, 48),
     Dynamic(1, L"DIGITAL_VALUE", 2385, 86),
     Dynamic(2, L"DIGITAL_UNITS", 2386, 48),
@@ -63,7 +63,7 @@ constexpr DataItem kReadAllDynamicVariablesReply[] = {
     Dynamic(4, L"DIGITAL_UNITS", 2388, 49),
     Dynamic(4, L"DIGITAL_VALUE", 2388, 88),
 };
-constexpr Command kReadAllDynamicVariables{110, OP_READ, {}, kReadAllDynamicVariablesReply, kReadDynamicCodes};
+constexpr Command kReadAllDynamicVariables{OP_READ, {}, kReadAllDynamicVariablesReply, kReadDynamicCodes};
 
 }  // namespace
 

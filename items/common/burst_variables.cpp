@@ -1,6 +1,7 @@
 // The burst settings: the command whose reply the device bursts, and whether burst mode is on.
 // The burst mode texts are those of burst_mode_control_code, read from the host at every build.
 
+#include "frame/catalogue.h"
 #include "items/variable.h"
 
 namespace zrk {
@@ -56,7 +57,7 @@ constexpr VarSpec kBurstModeSelect{
     .handling = {HANDLING_WRITE},
     .type = {.code = TYPE_ENUMERATED,
              .size = 1,
-             .enums = {.largest = 1, .rows = kBurstModeRows, .source = L"burst_mode_control_code"}},
+             .enums = {.largest = 1, .rows = kBurstModeRows, .source = var::burst_mode_control_code}},
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "items/common/index_block.h"
 
-#include "frame/catalogue.h"
 #include "items/builder_references.h"
 #include "items/variable.h"
 

@@ -3,6 +3,7 @@
 // the five transmitter-variable codes that select a transmitter variable in a command's request.
 // Their valid values are the indices of the elements of transmitter_variables at each request.
 
+#include "frame/catalogue.h"
 #include "items/common/index_block.h"
 #include "items/variable.h"
 
@@ -10,10 +11,10 @@ namespace zrk {
 namespace {
 
 void IndexOverTransmitterVariables(VarBuild& b) {
-    SetIndexedArrayAndValues(b.kernel(), b.obj(), L"transmitter_variables");
+    SetIndexedArrayAndValues(b.kernel(), b.obj(), arrays::transmitter_variables);
 }
 
-void WarnBeforeWriting(VarBuild& b) { SetEditActionMethod(b.obj(), L"warning_message"); }
+void WarnBeforeWriting(VarBuild& b) { SetEditActionMethod(b.obj(), methods::warning_message); }
 
 constexpr TypeSpec kIndexType{.code = TYPE_INDEX, .size = 1, .after = IndexOverTransmitterVariables};
 

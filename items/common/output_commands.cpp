@@ -10,7 +10,7 @@ namespace {
 
 // A member of dynamic_variables[1], the primary variable, with its place in the library.
 constexpr DataItem Primary(const wchar_t* member, int line, int column) {
-    return Member(L"dynamic_variables", ConstantIndex(1), member, {kCommonPracticeLibrary, line, column});
+    return Member(arrays::dynamic_variables, ConstantIndex(1), member, {kCommonPracticeLibrary, line, column});
 }
 
 constexpr ResponseCode kNotInFixedCurrentMode{9, RC_MODE_ERROR, rc::kNotInFixedCurrentMode};
@@ -18,28 +18,28 @@ constexpr ResponseCode kInMultidropMode{11, RC_MODE_ERROR, rc::kInMultidropMode}
 
 // 40
 constexpr DataItem kFixedCurrentRequest[] = {Primary(L"ANALOG_VALUE", 331, 48)};
-constexpr DataItem kFixedCurrentReply[] = {Var(L"response_code"), Var(L"device_status"),
+constexpr DataItem kFixedCurrentReply[] = {Var(var::response_code), Var(var::device_status),
                                            Primary(L"ANALOG_VALUE", 335, 78)};
 constexpr ResponseCode kFixedCurrentCodes[] = {kSuccess,        kValueTooHigh,    kValueTooLow,
                                                kTooFewDataBytes, kDeviceSpecificError, kWriteProtected,
                                                kInMultidropMode, kAccessRestricted};
-constexpr Command kEnterExitFixedPvCurrentMode{cmd::kEnterExitFixedPvCurrentMode, OP_COMMAND, kFixedCurrentRequest,
+constexpr Command kEnterExitFixedPvCurrentMode{OP_COMMAND, kFixedCurrentRequest,
                                                kFixedCurrentReply, kFixedCurrentCodes};
 
 // 41, 42
-constexpr DataItem kStatusReply[] = {Var(L"response_code"), Var(L"device_status")};
+constexpr DataItem kStatusReply[] = {Var(var::response_code), Var(var::device_status)};
 constexpr ResponseCode kRunCodes[] = {kSuccess, kDeviceSpecificError, kAccessRestricted};
-constexpr Command kPerformTransmitterSelfTest{cmd::kPerformTransmitterSelfTest, OP_COMMAND, {}, kStatusReply,
+constexpr Command kPerformTransmitterSelfTest{OP_COMMAND, {}, kStatusReply,
                                               kRunCodes};
-constexpr Command kPerformMasterReset{cmd::kPerformMasterReset, OP_COMMAND, {}, kStatusReply, kRunCodes};
+constexpr Command kPerformMasterReset{OP_COMMAND, {}, kStatusReply, kRunCodes};
 
 // 44
 constexpr DataItem kUnitsRequest[] = {Primary(L"DIGITAL_UNITS", 440, 48)};
-constexpr DataItem kUnitsReply[] = {Var(L"response_code"), Var(L"device_status"), Primary(L"DIGITAL_UNITS", 445, 78)};
+constexpr DataItem kUnitsReply[] = {Var(var::response_code), Var(var::device_status), Primary(L"DIGITAL_UNITS", 445, 78)};
 constexpr ResponseCode kUnitsCodes[] = {
     kSuccess, kInvalidSelection, kTooFewDataBytes, kDeviceSpecificError, kWriteProtected, kAccessRestricted,
 };
-constexpr Command kWritePvUnits{44, OP_WRITE, kUnitsRequest, kUnitsReply, kUnitsCodes};
+constexpr Command kWritePvUnits{OP_WRITE, kUnitsRequest, kUnitsReply, kUnitsCodes};
 
 // 45, 46
 constexpr ResponseCode kTrimCodes[] = {kSuccess,         kValueTooHigh,        kValueTooLow,
@@ -47,34 +47,34 @@ constexpr ResponseCode kTrimCodes[] = {kSuccess,         kValueTooHigh,        k
                                        kNotInFixedCurrentMode, kInMultidropMode, kAccessRestricted};
 
 constexpr DataItem kTrimZeroRequest[] = {Primary(L"ANALOG_VALUE", 470, 48)};
-constexpr DataItem kTrimZeroReply[] = {Var(L"response_code"), Var(L"device_status"),
+constexpr DataItem kTrimZeroReply[] = {Var(var::response_code), Var(var::device_status),
                                        Primary(L"ANALOG_VALUE", 475, 78)};
-constexpr Command kTrimPvCurrentDacZero{cmd::kTrimPvCurrentDacZero, OP_COMMAND, kTrimZeroRequest, kTrimZeroReply,
+constexpr Command kTrimPvCurrentDacZero{OP_COMMAND, kTrimZeroRequest, kTrimZeroReply,
                                         kTrimCodes};
 
 constexpr DataItem kTrimGainRequest[] = {Primary(L"ANALOG_VALUE", 503, 48)};
-constexpr DataItem kTrimGainReply[] = {Var(L"response_code"), Var(L"device_status"),
+constexpr DataItem kTrimGainReply[] = {Var(var::response_code), Var(var::device_status),
                                        Primary(L"ANALOG_VALUE", 508, 78)};
-constexpr Command kTrimPvCurrentDacGain{cmd::kTrimPvCurrentDacGain, OP_COMMAND, kTrimGainRequest, kTrimGainReply,
+constexpr Command kTrimPvCurrentDacGain{OP_COMMAND, kTrimGainRequest, kTrimGainReply,
                                         kTrimCodes};
 
 // 48
 constexpr DataItem kAdditionalStatusReply[] = {
-    Var(L"response_code"),          Var(L"device_status"),          Var(L"xmtr_specific_status_0"),
-    Var(L"xmtr_specific_status_1"), Var(L"xmtr_specific_status_2"), Var(L"xmtr_specific_status_3"),
-    Var(L"xmtr_specific_status_4"),
+    Var(var::response_code),          Var(var::device_status),          Var(var::xmtr_specific_status_0),
+    Var(var::xmtr_specific_status_1), Var(var::xmtr_specific_status_2), Var(var::xmtr_specific_status_3),
+    Var(var::xmtr_specific_status_4),
 };
 constexpr ResponseCode kAdditionalStatusCodes[] = {
     kSuccess, {response::kUpdateInProgress, RC_MISC_WARNING, rc::kUpdateInProgress}};
-constexpr Command kReadAdditionalTransmitterStatus{48, OP_READ, {}, kAdditionalStatusReply, kAdditionalStatusCodes};
+constexpr Command kReadAdditionalTransmitterStatus{OP_READ, {}, kAdditionalStatusReply, kAdditionalStatusCodes};
 
 // 49
 constexpr DataItem kSerialNumberRequest[] = {Primary(L"SENSOR_SERIAL_NUMBER", 1215, 48)};
-constexpr DataItem kSerialNumberReply[] = {Var(L"response_code"), Var(L"device_status"),
+constexpr DataItem kSerialNumberReply[] = {Var(var::response_code), Var(var::device_status),
                                            Primary(L"SENSOR_SERIAL_NUMBER", 1220, 78)};
 constexpr ResponseCode kSerialNumberCodes[] = {kSuccess, kTooFewDataBytes, kDeviceSpecificError, kWriteProtected,
                                                kAccessRestricted};
-constexpr Command kWritePvSensorSerialNumber{49, OP_WRITE, kSerialNumberRequest, kSerialNumberReply,
+constexpr Command kWritePvSensorSerialNumber{OP_WRITE, kSerialNumberRequest, kSerialNumberReply,
                                              kSerialNumberCodes};
 
 }  // namespace

@@ -10,12 +10,12 @@ namespace {
 
 // A member of dynamic_variables[1], the primary variable, with its place in the library.
 constexpr DataItem Primary(const wchar_t* member, int line, int column) {
-    return Member(L"dynamic_variables", ConstantIndex(1), member, {kCommonPracticeLibrary, line, column});
+    return Member(arrays::dynamic_variables, ConstantIndex(1), member, {kCommonPracticeLibrary, line, column});
 }
 
 // 34
 constexpr DataItem kDampingRequest[] = {Primary(L"DAMPING_VALUE", 130, 48)};
-constexpr DataItem kDampingReply[] = {Var(L"response_code"), Var(L"device_status"),
+constexpr DataItem kDampingReply[] = {Var(var::response_code), Var(var::device_status),
                                       Primary(L"DAMPING_VALUE", 135, 78)};
 constexpr ResponseCode kDampingCodes[] = {
     kSuccess,
@@ -27,7 +27,7 @@ constexpr ResponseCode kDampingCodes[] = {
     {8, RC_DATA_ENTRY_WARNING, rc::kSetToNearestValue},
     kAccessRestricted,
 };
-constexpr Command kWritePvDampingValue{34, OP_WRITE, kDampingRequest, kDampingReply, kDampingCodes};
+constexpr Command kWritePvDampingValue{OP_WRITE, kDampingRequest, kDampingReply, kDampingCodes};
 
 // 35
 constexpr DataItem kRangeRequest[] = {
@@ -36,8 +36,8 @@ constexpr DataItem kRangeRequest[] = {
     Primary(L"LOWER_RANGE_VALUE", 162, 132),
 };
 constexpr DataItem kRangeReply[] = {
-    Var(L"response_code"),
-    Var(L"device_status"),
+    Var(var::response_code),
+    Var(var::device_status),
     Primary(L"RANGE_UNITS", 168, 48).Info(),
     Primary(L"UPPER_RANGE_VALUE", 168, 90),
     Primary(L"LOWER_RANGE_VALUE", 168, 132),
@@ -54,10 +54,10 @@ constexpr ResponseCode kRangeCodes[] = {
     {13, RC_DATA_ENTRY_ERROR, rc::kRangeValuesOutOfLimits},
     {14, RC_DATA_ENTRY_ERROR, rc::kSpanTooSmall},
 };
-constexpr Command kWritePvRangeValues{35, OP_WRITE, kRangeRequest, kRangeReply, kRangeCodes};
+constexpr Command kWritePvRangeValues{OP_WRITE, kRangeRequest, kRangeReply, kRangeCodes};
 
 // 36, 37, 38: no request data, the two status bytes in the reply.
-constexpr DataItem kStatusReply[] = {Var(L"response_code"), Var(L"device_status")};
+constexpr DataItem kStatusReply[] = {Var(var::response_code), Var(var::device_status)};
 
 constexpr ResponseCode kSetUpperCodes[] = {
     kSuccess,
@@ -68,7 +68,7 @@ constexpr ResponseCode kSetUpperCodes[] = {
     {14, RC_DATA_ENTRY_WARNING, rc::kSpanTooSmall},
     kAccessRestricted,
 };
-constexpr Command kSetPvUpperRangeValue{cmd::kSetPvUpperRangeValue, OP_COMMAND, {}, kStatusReply, kSetUpperCodes};
+constexpr Command kSetPvUpperRangeValue{OP_COMMAND, {}, kStatusReply, kSetUpperCodes};
 
 constexpr ResponseCode kSetLowerCodes[] = {
     kSuccess,
@@ -79,10 +79,10 @@ constexpr ResponseCode kSetLowerCodes[] = {
     {14, RC_DATA_ENTRY_WARNING, rc::kUpperRangeValuePushedOver},
     kAccessRestricted,
 };
-constexpr Command kSetPvLowerRangeValue{cmd::kSetPvLowerRangeValue, OP_COMMAND, {}, kStatusReply, kSetLowerCodes};
+constexpr Command kSetPvLowerRangeValue{OP_COMMAND, {}, kStatusReply, kSetLowerCodes};
 
 constexpr ResponseCode kResetFlagCodes[] = {kSuccess, kDeviceSpecificError, kWriteProtected, kAccessRestricted};
-constexpr Command kResetConfigurationChangeFlag{38, OP_COMMAND, {}, kStatusReply, kResetFlagCodes};
+constexpr Command kResetConfigurationChangeFlag{OP_COMMAND, {}, kStatusReply, kResetFlagCodes};
 
 }  // namespace
 

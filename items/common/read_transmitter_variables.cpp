@@ -8,32 +8,32 @@ namespace zrk {
 namespace {
 
 // A member of the element of transmitter_variables that `code` selects.
-constexpr DataItem Selected(const wchar_t* code, const wchar_t* member, int line) {
-    return Member(L"transmitter_variables", CodeIndex(code), member, {kCommonPracticeLibrary, line, 76});
+constexpr DataItem Selected(VariableName code, const wchar_t* member, int line) {
+    return Member(arrays::transmitter_variables, CodeIndex(code), member, {kCommonPracticeLibrary, line, 76});
 }
 
 constexpr DataItem kRequest[] = {
-    Var(L"transmitter_variable_code_1").Info().Index(),
-    Var(L"transmitter_variable_code_2").Info().Index(),
-    Var(L"transmitter_variable_code_3").Info().Index(),
-    Var(L"transmitter_variable_code_4").Info().Index(),
+    Var(var::transmitter_variable_code_1).Info().Index(),
+    Var(var::transmitter_variable_code_2).Info().Index(),
+    Var(var::transmitter_variable_code_3).Info().Index(),
+    Var(var::transmitter_variable_code_4).Info().Index(),
 };
 
 constexpr DataItem kReply[] = {
-    Var(L"response_code"),
-    Var(L"device_status"),
-    Var(L"transmitter_variable_code_1"),
-    Selected(L"transmitter_variable_code_1", L"DIGITAL_UNITS", 95),
-    Selected(L"transmitter_variable_code_1", L"DIGITAL_VALUE", 96),
-    Var(L"transmitter_variable_code_2"),
-    Selected(L"transmitter_variable_code_2", L"DIGITAL_UNITS", 98),
-    Selected(L"transmitter_variable_code_2", L"DIGITAL_VALUE", 99),
-    Var(L"transmitter_variable_code_3"),
-    Selected(L"transmitter_variable_code_3", L"DIGITAL_UNITS", 101),
-    Selected(L"transmitter_variable_code_3", L"DIGITAL_VALUE", 102),
-    Var(L"transmitter_variable_code_4"),
-    Selected(L"transmitter_variable_code_4", L"DIGITAL_UNITS", 104),
-    Selected(L"transmitter_variable_code_4", L"DIGITAL_VALUE", 105),
+    Var(var::response_code),
+    Var(var::device_status),
+    Var(var::transmitter_variable_code_1),
+    Selected(var::transmitter_variable_code_1, L"DIGITAL_UNITS", 95),
+    Selected(var::transmitter_variable_code_1, L"DIGITAL_VALUE", 96),
+    Var(var::transmitter_variable_code_2),
+    Selected(var::transmitter_variable_code_2, L"DIGITAL_UNITS", 98),
+    Selected(var::transmitter_variable_code_2, L"DIGITAL_VALUE", 99),
+    Var(var::transmitter_variable_code_3),
+    Selected(var::transmitter_variable_code_3, L"DIGITAL_UNITS", 101),
+    Selected(var::transmitter_variable_code_3, L"DIGITAL_VALUE", 102),
+    Var(var::transmitter_variable_code_4),
+    Selected(var::transmitter_variable_code_4, L"DIGITAL_UNITS", 104),
+    Selected(var::transmitter_variable_code_4, L"DIGITAL_VALUE", 105),
 };
 
 constexpr ResponseCode kCodes[] = {
@@ -43,7 +43,7 @@ constexpr ResponseCode kCodes[] = {
     {8, RC_MISC_WARNING, rc::kUpdateFail},
 };
 
-constexpr Command kReadTransmitterVariables{cmd::kReadTransmitterVariables, OP_READ, kRequest, kReply, kCodes};
+constexpr Command kReadTransmitterVariables{OP_READ, kRequest, kReply, kCodes};
 
 }  // namespace
 

@@ -13,11 +13,11 @@ namespace {
 // transmitter_variables[transmitter_variable_code].member, at `line`, column 74 of the
 // common-practice library.
 constexpr DataItem Selected(const wchar_t* member, int line) {
-    return Member(L"transmitter_variables", CodeIndex(L"transmitter_variable_code"), member,
+    return Member(arrays::transmitter_variables, CodeIndex(var::transmitter_variable_code), member,
                   {kCommonPracticeLibrary, line, 74});
 }
 
-constexpr DataItem kCode = Var(L"transmitter_variable_code");
+constexpr DataItem kCode = Var(var::transmitter_variable_code);
 constexpr DataItem kIndexingCode = kCode.Info().Index();
 
 // Descriptions that only these commands use.
@@ -28,7 +28,7 @@ constexpr wchar_t kInvalidUnit[] = L"Invalid unit|fr|Mauvaise unité|de|Ungült.
 
 // 53
 constexpr DataItem kWriteUnitsRequest[] = {kIndexingCode, Selected(L"DIGITAL_UNITS", 1425)};
-constexpr DataItem kWriteUnitsReply[] = {Var(L"response_code"), Var(L"device_status"), kIndexingCode,
+constexpr DataItem kWriteUnitsReply[] = {Var(var::response_code), Var(var::device_status), kIndexingCode,
                                          Selected(L"DIGITAL_UNITS", 1431)};
 constexpr ResponseCode kWriteUnitsCodes[] = {
     kSuccess,
@@ -39,13 +39,13 @@ constexpr ResponseCode kWriteUnitsCodes[] = {
     {12, RC_DATA_ENTRY_ERROR, kInvalidUnit},
     kAccessRestricted,
 };
-constexpr Command kWriteUnits{53, OP_WRITE, kWriteUnitsRequest, kWriteUnitsReply, kWriteUnitsCodes};
+constexpr Command kWriteUnits{OP_WRITE, kWriteUnitsRequest, kWriteUnitsReply, kWriteUnitsCodes};
 
 // 54: the reply's code carries neither qualifier.
 constexpr DataItem kReadInformationRequest[] = {kIndexingCode};
 constexpr DataItem kReadInformationReply[] = {
-    Var(L"response_code"),
-    Var(L"device_status"),
+    Var(var::response_code),
+    Var(var::device_status),
     kCode,
     Selected(L"SENSOR_SERIAL_NUMBER", 1463),
     Selected(L"SENSOR_UNITS", 1464),
@@ -61,12 +61,12 @@ constexpr ResponseCode kReadInformationCodes[] = {
     kDeviceSpecificError,
     kAccessRestricted,
 };
-constexpr Command kReadInformation{cmd::kReadTransmitterVariableInformation, OP_READ, kReadInformationRequest,
+constexpr Command kReadInformation{OP_READ, kReadInformationRequest,
                                    kReadInformationReply, kReadInformationCodes};
 
 // 55
 constexpr DataItem kWriteDampingRequest[] = {kIndexingCode, Selected(L"DAMPING_VALUE", 1493)};
-constexpr DataItem kWriteDampingReply[] = {Var(L"response_code"), Var(L"device_status"), kIndexingCode,
+constexpr DataItem kWriteDampingReply[] = {Var(var::response_code), Var(var::device_status), kIndexingCode,
                                            Selected(L"DAMPING_VALUE", 1499)};
 constexpr ResponseCode kWriteDampingCodes[] = {
     kSuccess,
@@ -79,11 +79,11 @@ constexpr ResponseCode kWriteDampingCodes[] = {
     {8, RC_DATA_ENTRY_WARNING, rc::kSetToNearestValue},
     kAccessRestricted,
 };
-constexpr Command kWriteDamping{55, OP_WRITE, kWriteDampingRequest, kWriteDampingReply, kWriteDampingCodes};
+constexpr Command kWriteDamping{OP_WRITE, kWriteDampingRequest, kWriteDampingReply, kWriteDampingCodes};
 
 // 56
 constexpr DataItem kWriteSerialNumberRequest[] = {kIndexingCode, Selected(L"SENSOR_SERIAL_NUMBER", 1528)};
-constexpr DataItem kWriteSerialNumberReply[] = {Var(L"response_code"), Var(L"device_status"), kIndexingCode,
+constexpr DataItem kWriteSerialNumberReply[] = {Var(var::response_code), Var(var::device_status), kIndexingCode,
                                                 Selected(L"SENSOR_SERIAL_NUMBER", 1534)};
 constexpr ResponseCode kWriteSerialNumberCodes[] = {
     kSuccess,
@@ -93,7 +93,7 @@ constexpr ResponseCode kWriteSerialNumberCodes[] = {
     kWriteProtected,
     kAccessRestricted,
 };
-constexpr Command kWriteSerialNumber{56, OP_WRITE, kWriteSerialNumberRequest, kWriteSerialNumberReply,
+constexpr Command kWriteSerialNumber{OP_WRITE, kWriteSerialNumberRequest, kWriteSerialNumberReply,
                                      kWriteSerialNumberCodes};
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The analog output: its current in mA, its alarm type and the percent of range.
 
+#include "frame/catalogue.h"
 #include "items/device/device_texts.h"
 #include "items/variable.h"
 

@@ -1,5 +1,6 @@
 // The item arrays of the device description.
 
+#include "frame/catalogue.h"
 #include "items/array.h"
 #include "items/device/device_texts.h"
 #include "items/tables/common_rows.h"
@@ -12,10 +13,10 @@ using namespace device_texts;
 // ---- transmitter_variables: device-variable code to measurement ----
 
 constexpr ArrayElementSpec kTransmitterVariables[] = {
-    {2, Fixed(L"sensor1_measurement", KIND_COLLECTION), kSensor1,
+    {2, Fixed(collections::sensor1_measurement), kSensor1,
      L"Sensor 1 Measurement- Measurement associated with Sensor 1 connection."},
-    {250, Fixed(L"not_used_measurement", KIND_COLLECTION), kNotUsed, L""},
-    {1, Fixed(L"ambient_temperature", KIND_COLLECTION), L"Termnl",
+    {250, Fixed(collections::not_used_measurement), kNotUsed, L""},
+    {1, Fixed(collections::ambient_temperature), L"Termnl",
      L"Terminal Temperature -Temperature associated with the terminal electronics that are responsible for the "
      L"process measurement and the HART communications."},
 };
@@ -32,28 +33,28 @@ constexpr ArraySpec kTransmitterVariablesArray{
 
 // ---- dynamic_variables: PV to QV, each the measurement its code variable selects ----
 
-constexpr const wchar_t* kTransmitterArray = L"transmitter_variables";
+constexpr ArrayName kTransmitterArray = arrays::transmitter_variables;
 
 constexpr ArrayElementSpec kDynamicVariables[] = {
-    {1, Selected(kTransmitterArray, L"primary_variable_code", 876, 37), L"PV|fr|VP|de|PV|kt|.b.PV.e.",
+    {1, Selected(kTransmitterArray, var::primary_variable_code, 876, 37), L"PV|fr|VP|de|PV|kt|.b.PV.e.",
      L"Primary Variable- Digital representation that tracks the Analog Output(if it exists) Number 1, under "
      L"normal operating modes.|fr|Variable primaire- Représentation numérique qui suit la sortie analogique "
      L"numéro 1 (si elle existe) en fonctionnement normal.|de|Primärvariable- Digitaler Wert, der im "
      L"Normalbetrieb dem Analogausgang Nummer 1 (falls vorhanden) folgt.|kt|.b.PV .e.- tuuzyouno dousamo-dode "
      L"anarogu syuturyoku 1 (arebaai)ni tuizyuusuru dezitaruti desu."},
-    {2, Selected(kTransmitterArray, L"secondary_variable_code", 878, 35), L"SV|fr|SV|de|SV|kt|.b.SV.e.",
+    {2, Selected(kTransmitterArray, var::secondary_variable_code, 878, 35), L"SV|fr|SV|de|SV|kt|.b.SV.e.",
      L"Secondary Variable- Digital representation that tracks the Analog Output(if it exists) Number 2, under "
      L"normal operating modes.|fr|Variable secondaire- Représentation numérique qui suit la sortie analogique "
      L"numéro 2 (si elle existe) en fonctionnement normal.|de|Sekundärvariable- Digitaler Wert, der im "
      L"Normalbetrieb dem Analogausgang Nummer 2 (falls vorhanden) folgt.|kt|.b.SV .e.- tuuzyouno dousamo-dode "
      L"anarogu syuturyoku 2 (arebaai)ni tuizyuusuru dezitaruti desu."},
-    {3, Selected(kTransmitterArray, L"tertiary_variable_code", 880, 36), L"TV|fr|TV|de|TV|kt|.b.TV.e.",
+    {3, Selected(kTransmitterArray, var::tertiary_variable_code, 880, 36), L"TV|fr|TV|de|TV|kt|.b.TV.e.",
      L"Tertiary Variable- Digital representation that tracks Analog Output(if it exists) Number 3, under normal "
      L"operating modes.|fr|Variable tertiaire- Représentation numérique qui suit la sortie analogique numéro 3 "
      L"(si elle existe) en fonctionnement normal.|de|Tertiärvariable- Digitaler Wert, der im Normalbetrieb dem "
      L"Analogausgang Nummer 3 (falls vorhanden) folgt.|kt|.b.TV .e.- tuuzyouno dousamo-dode anarogu "
      L"syuturyoku 3 (arebaai)ni tuizyuusuru dezitaruti desu."},
-    {4, Selected(kTransmitterArray, L"fourth_variable_code", 882, 38), L"4V|fr|Var 4|kt|4.b.V.e.",
+    {4, Selected(kTransmitterArray, var::fourth_variable_code, 882, 38), L"4V|fr|Var 4|kt|4.b.V.e.",
      L"4th Variable- Digital representation that tracks Analog Output(if it exists) Number 4, under normal "
      L"operating modes.|fr|Variable 4- Représentation numérique qui suit la sortie analogique numéro 4 (si "
      L"elle existe) en fonctionnement normal.|de|Variable 4- Digitaler Wert, der im Normalbetrieb dem "
@@ -74,7 +75,7 @@ constexpr ArraySpec kDynamicVariablesArray{
 // ---- sensor_variables: sensor number to the sensor's variables ----
 
 constexpr ArrayElementSpec kSensorVariables[] = {
-    {0, Fixed(L"sensor_1_variables", KIND_COLLECTION), kSensor1, L"Sensor 1 variables"},
+    {0, Fixed(collections::sensor_1_variables), kSensor1, L"Sensor 1 variables"},
 };
 
 constexpr ArraySpec kSensorVariablesArray{
@@ -85,31 +86,29 @@ constexpr ArraySpec kSensorVariablesArray{
 
 // ---- two plain lists of variables ----
 
-constexpr ArrayElementSpec Listed(short index, const wchar_t* variable) {
-    return {index, Fixed(variable, KIND_VARIABLE), L"", L""};
-}
+constexpr ArrayElementSpec Listed(short index, VariableName variable) { return {index, Fixed(variable), L"", L""}; }
 
 constexpr ArrayElementSpec kLoopWarningVariables[] = {
-    Listed(0, L"electronics_temperature_digital_units"),
-    Listed(1, L"electronics_temperature_upper_range_value"),
-    Listed(2, L"electronics_temperature_lower_range_value"),
-    Listed(3, L"electronics_temperature_damping_value"),
-    Listed(4, L"sensor1_digital_units"),
-    Listed(5, L"sensor1_upper_range_value"),
-    Listed(6, L"sensor1_lower_range_value"),
-    Listed(7, L"sensor1_damping_value"),
-    Listed(8, L"sensor_1_two_wire_offset"),
-    Listed(9, L"sensor_1_tc_degra_thresh"),
-    Listed(10, L"sensor_1_tc_degra_mode"),
-    Listed(11, L"a_to_d_conversion_info"),
-    Listed(12, L"output_response_mode"),
-    Listed(13, L"output_response_threshold"),
-    Listed(14, L"high_alarm_value"),
-    Listed(15, L"low_alarm_value"),
-    Listed(16, L"high_sat_value"),
-    Listed(17, L"low_sat_value"),
-    Listed(18, L"calibrator_mode"),
-    Listed(19, L"polling_address"),
+    Listed(0, var::electronics_temperature_digital_units),
+    Listed(1, var::electronics_temperature_upper_range_value),
+    Listed(2, var::electronics_temperature_lower_range_value),
+    Listed(3, var::electronics_temperature_damping_value),
+    Listed(4, var::sensor1_digital_units),
+    Listed(5, var::sensor1_upper_range_value),
+    Listed(6, var::sensor1_lower_range_value),
+    Listed(7, var::sensor1_damping_value),
+    Listed(8, var::sensor_1_two_wire_offset),
+    Listed(9, var::sensor_1_tc_degra_thresh),
+    Listed(10, var::sensor_1_tc_degra_mode),
+    Listed(11, var::a_to_d_conversion_info),
+    Listed(12, var::output_response_mode),
+    Listed(13, var::output_response_threshold),
+    Listed(14, var::high_alarm_value),
+    Listed(15, var::low_alarm_value),
+    Listed(16, var::high_sat_value),
+    Listed(17, var::low_sat_value),
+    Listed(18, var::calibrator_mode),
+    Listed(19, var::polling_address),
 };
 
 constexpr ArraySpec kLoopWarningArray{
@@ -120,27 +119,27 @@ constexpr ArraySpec kLoopWarningArray{
 };
 
 constexpr ArrayElementSpec kFactoryProtection[] = {
-    Listed(0, L"polling_address"),
-    Listed(1, L"write_protect_passwd"),
-    Listed(2, L"write_protect_enable"),
-    Listed(3, L"final_assembly_number"),
-    Listed(4, L"ma_analog_output_1_value"),
-    Listed(5, L"sensor1_serial_number"),
-    Listed(6, L"sensor_1_calibration_mode"),
-    Listed(7, L"sensor_1_upper_lower_trim_units"),
-    Listed(8, L"sensor_1_upper_trim_point_value"),
-    Listed(9, L"sensor_1_lower_trim_point_value"),
-    Listed(10, L"sensor_1_special_snsr_coeff_0"),
-    Listed(11, L"sensor_1_special_snsr_coeff_1"),
-    Listed(12, L"sensor_1_special_snsr_coeff_2"),
-    Listed(13, L"sensor_1_special_snsr_coeff_3"),
-    Listed(14, L"calibrator_mode"),
-    Listed(15, L"secondary_variable_code"),
-    Listed(16, L"tertiary_variable_code"),
-    Listed(17, L"fourth_variable_code"),
-    Listed(18, L"electronics_temperature_damping_value"),
-    Listed(19, L"sensor_1_tc_degra_thresh"),
-    Listed(20, L"sensor_1_tc_degra_mode"),
+    Listed(0, var::polling_address),
+    Listed(1, var::write_protect_passwd),
+    Listed(2, var::write_protect_enable),
+    Listed(3, var::final_assembly_number),
+    Listed(4, var::ma_analog_output_1_value),
+    Listed(5, var::sensor1_serial_number),
+    Listed(6, var::sensor_1_calibration_mode),
+    Listed(7, var::sensor_1_upper_lower_trim_units),
+    Listed(8, var::sensor_1_upper_trim_point_value),
+    Listed(9, var::sensor_1_lower_trim_point_value),
+    Listed(10, var::sensor_1_special_snsr_coeff_0),
+    Listed(11, var::sensor_1_special_snsr_coeff_1),
+    Listed(12, var::sensor_1_special_snsr_coeff_2),
+    Listed(13, var::sensor_1_special_snsr_coeff_3),
+    Listed(14, var::calibrator_mode),
+    Listed(15, var::secondary_variable_code),
+    Listed(16, var::tertiary_variable_code),
+    Listed(17, var::fourth_variable_code),
+    Listed(18, var::electronics_temperature_damping_value),
+    Listed(19, var::sensor_1_tc_degra_thresh),
+    Listed(20, var::sensor_1_tc_degra_mode),
 };
 
 constexpr ArraySpec kFactoryProtectionArray{

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "frame/catalogue.h"
 #include "items/collection.h"
 #include "items/device/device_texts.h"
 
@@ -15,16 +16,16 @@ constexpr const wchar_t* kUnitDescription = L"Unit|fr|Unité phys|de|Phys.Einhei
 
 // The variables of one measurement, by member.
 struct Measurement {
-    const wchar_t* units;
-    const wchar_t* value;
-    const wchar_t* upperRange;
-    const wchar_t* lowerRange;
+    VariableName units;
+    VariableName value;
+    VariableName upperRange;
+    VariableName lowerRange;
     const wchar_t* sensorUnitsDescription;
-    const wchar_t* upperSensorLimit;
-    const wchar_t* lowerSensorLimit;
-    const wchar_t* minimumSpan;
-    const wchar_t* damping;
-    const wchar_t* serialNumber;
+    VariableName upperSensorLimit;
+    VariableName lowerSensorLimit;
+    VariableName minimumSpan;
+    VariableName damping;
+    VariableName serialNumber;
 };
 
 // The fifteen members that the terminal temperature and sensor 1 share: one digital-units variable
@@ -36,7 +37,7 @@ constexpr std::array<CollectionMemberSpec, 15> MeasurementMembers(const Measurem
         {L"RANGE_UNITS", m.units, L"Rnge unit|fr|Unité échelle|de|Einheit|kt|rennzi tanni", kRangeUnitsHelp},
         {L"UPPER_RANGE_VALUE", m.upperRange, L"URV|fr|VHE|de|Meßende|kt|.b.URV.e.", kUpperRangeValueHelp},
         {L"LOWER_RANGE_VALUE", m.lowerRange, L"LRV|fr|VBE|de|Meßanfang|kt|.b.LRV.e.", kLowerRangeValueHelp},
-        {L"PERCENT_RANGE", L"input_percent_range", kPercentRangeLabel, kPercentRangeHelp},
+        {L"PERCENT_RANGE", var::input_percent_range, kPercentRangeLabel, kPercentRangeHelp},
         {L"SENSOR_UNITS", m.units, m.sensorUnitsDescription, kSensorUnitsHelp},
         {L"UPPER_SENSOR_LIMIT", m.upperSensorLimit, L"USL|fr|MaxG|de|Ob.Meßb.grenze|kt|.b.USL.e.",
          kUpperSensorLimitHelp},
@@ -47,38 +48,38 @@ constexpr std::array<CollectionMemberSpec, 15> MeasurementMembers(const Measurem
         {L"DAMPING_VALUE", m.damping, L"Damp|fr|Amort|de|Dämpfung|kt|dannpinngu", kDampingValueHelp},
         {L"SENSOR_SERIAL_NUMBER", m.serialNumber,
          L"Snsr s/n|fr|N° série capt|de|Sensor Seriennr.|kt|sennsa- .b.S/N.e.", kSensorSerialNumberHelp},
-        {L"ANALOG_VALUE", L"ma_analog_output_1_value", kAnalogOutputLabel, kAnalogValueHelp},
-        {L"ALARM_CODE", L"ma_analog_output_1_alarm_select",
+        {L"ANALOG_VALUE", var::ma_analog_output_1_value, kAnalogOutputLabel, kAnalogValueHelp},
+        {L"ALARM_CODE", var::ma_analog_output_1_alarm_select,
          L"AO Alrm typ|fr|Type al SA|de|An.ausg.Alarmtyp|kt|.b.AO .e.ara-mutaipu", kAlarmTypeHelp},
-        {L"TRANSFER_FUNCTION", L"transfer_function_code",
+        {L"TRANSFER_FUNCTION", var::transfer_function_code,
          L"Xfer fnctn|fr|Fonct tr|de|Uebertr.funkt.|kt|dennsou taipu", kTransferFunctionHelp},
     }};
 }
 
 constexpr auto kTerminalMembers = MeasurementMembers({
-    .units = L"electronics_temperature_digital_units",
-    .value = L"electronics_temperature_digital_value",
-    .upperRange = L"electronics_temperature_upper_range_value",
-    .lowerRange = L"electronics_temperature_lower_range_value",
+    .units = var::electronics_temperature_digital_units,
+    .value = var::electronics_temperature_digital_value,
+    .upperRange = var::electronics_temperature_upper_range_value,
+    .lowerRange = var::electronics_temperature_lower_range_value,
     .sensorUnitsDescription = L"Termnl unit",
-    .upperSensorLimit = L"electronics_temperature_upper_sensor_limit",
-    .lowerSensorLimit = L"electronics_temperature_lower_sensor_limit",
-    .minimumSpan = L"electronics_temperature_minimum_span",
-    .damping = L"electronics_temperature_damping_value",
-    .serialNumber = L"electronics_temperature_serial_number",
+    .upperSensorLimit = var::electronics_temperature_upper_sensor_limit,
+    .lowerSensorLimit = var::electronics_temperature_lower_sensor_limit,
+    .minimumSpan = var::electronics_temperature_minimum_span,
+    .damping = var::electronics_temperature_damping_value,
+    .serialNumber = var::electronics_temperature_serial_number,
 });
 
 constexpr auto kSensor1Members = MeasurementMembers({
-    .units = L"sensor1_digital_units",
-    .value = L"sensor1_digital_value",
-    .upperRange = L"sensor1_upper_range_value",
-    .lowerRange = L"sensor1_lower_range_value",
+    .units = var::sensor1_digital_units,
+    .value = var::sensor1_digital_value,
+    .upperRange = var::sensor1_upper_range_value,
+    .lowerRange = var::sensor1_lower_range_value,
     .sensorUnitsDescription = L"Snsr1 unit|fr|Unité capteur 1|de|Einheit Sensor 1|kt|sennsa-1 tanni",
-    .upperSensorLimit = L"sensor1_upper_sensor_limit",
-    .lowerSensorLimit = L"sensor1_lower_sensor_limit",
-    .minimumSpan = L"sensor1_minimum_span",
-    .damping = L"sensor1_damping_value",
-    .serialNumber = L"sensor1_serial_number",
+    .upperSensorLimit = var::sensor1_upper_sensor_limit,
+    .lowerSensorLimit = var::sensor1_lower_sensor_limit,
+    .minimumSpan = var::sensor1_minimum_span,
+    .damping = var::sensor1_damping_value,
+    .serialNumber = var::sensor1_serial_number,
 });
 
 constexpr CollectionSpec kAmbientTemperature{
@@ -99,8 +100,8 @@ constexpr CollectionSpec kSensor1Measurement{
 };
 
 constexpr CollectionMemberSpec kNotUsedMembers[] = {
-    {L"DIGITAL_UNITS", L"not_used_measurement_digital_units", kUnitDescription, kDigitalUnitsHelp},
-    {L"DIGITAL_VALUE", L"not_used_measurement_digital_value", L"", kDigitalValueHelp},
+    {L"DIGITAL_UNITS", var::not_used_measurement_digital_units, kUnitDescription, kDigitalUnitsHelp},
+    {L"DIGITAL_VALUE", var::not_used_measurement_digital_value, L"", kDigitalValueHelp},
 };
 
 constexpr CollectionSpec kNotUsedMeasurement{
@@ -110,24 +111,24 @@ constexpr CollectionSpec kNotUsedMeasurement{
 };
 
 constexpr CollectionMemberSpec kSensor1VariableMembers[] = {
-    {L"SENSOR_TYPE", L"sensor_1_type", L"", L""},
-    {L"SENSOR_CONN", L"sensor_1_connection", L"", L""},
-    {L"SENSOR_CALIB", L"sensor_1_calibration_mode", L"", L""},
-    {L"TRIM_UNITS", L"sensor_1_upper_lower_trim_units", L"", L""},
-    {L"UPPER_TRIM_LIMIT", L"sensor_1_upper_trim_point_limit", L"", L""},
-    {L"LOWER_TRIM_LIMIT", L"sensor_1_lower_trim_point_limit", L"", L""},
-    {L"UPPER_TRIM_VALUE", L"sensor_1_upper_trim_point_value", L"", L""},
-    {L"LOWER_TRIM_VALUE", L"sensor_1_lower_trim_point_value", L"", L""},
-    {L"TWO_WIRE_OFFSET", L"sensor_1_two_wire_offset", L"", L""},
-    {L"TC_DEGRA_MODE", L"sensor_1_tc_degra_mode", L"", L""},
-    {L"TC_DEGRA_THRESHOLD", L"sensor_1_tc_degra_thresh", L"", L""},
-    {L"SPECIAL_SENSOR_COEFF_0", L"sensor_1_special_snsr_coeff_0", L"", L""},
-    {L"SPECIAL_SENSOR_COEFF_1", L"sensor_1_special_snsr_coeff_1", L"", L""},
-    {L"SPECIAL_SENSOR_COEFF_2", L"sensor_1_special_snsr_coeff_2", L"", L""},
-    {L"SPECIAL_SENSOR_COEFF_3", L"sensor_1_special_snsr_coeff_3", L"", L""},
-    {L"CVD_ALPHA", L"sensor_1_special_alpha", L"", L""},
-    {L"CVD_DELTA", L"sensor_1_special_delta", L"", L""},
-    {L"CVD_BETA", L"sensor_1_special_beta", L"", L""},
+    {L"SENSOR_TYPE", var::sensor_1_type, L"", L""},
+    {L"SENSOR_CONN", var::sensor_1_connection, L"", L""},
+    {L"SENSOR_CALIB", var::sensor_1_calibration_mode, L"", L""},
+    {L"TRIM_UNITS", var::sensor_1_upper_lower_trim_units, L"", L""},
+    {L"UPPER_TRIM_LIMIT", var::sensor_1_upper_trim_point_limit, L"", L""},
+    {L"LOWER_TRIM_LIMIT", var::sensor_1_lower_trim_point_limit, L"", L""},
+    {L"UPPER_TRIM_VALUE", var::sensor_1_upper_trim_point_value, L"", L""},
+    {L"LOWER_TRIM_VALUE", var::sensor_1_lower_trim_point_value, L"", L""},
+    {L"TWO_WIRE_OFFSET", var::sensor_1_two_wire_offset, L"", L""},
+    {L"TC_DEGRA_MODE", var::sensor_1_tc_degra_mode, L"", L""},
+    {L"TC_DEGRA_THRESHOLD", var::sensor_1_tc_degra_thresh, L"", L""},
+    {L"SPECIAL_SENSOR_COEFF_0", var::sensor_1_special_snsr_coeff_0, L"", L""},
+    {L"SPECIAL_SENSOR_COEFF_1", var::sensor_1_special_snsr_coeff_1, L"", L""},
+    {L"SPECIAL_SENSOR_COEFF_2", var::sensor_1_special_snsr_coeff_2, L"", L""},
+    {L"SPECIAL_SENSOR_COEFF_3", var::sensor_1_special_snsr_coeff_3, L"", L""},
+    {L"CVD_ALPHA", var::sensor_1_special_alpha, L"", L""},
+    {L"CVD_DELTA", var::sensor_1_special_delta, L"", L""},
+    {L"CVD_BETA", var::sensor_1_special_beta, L"", L""},
 };
 
 constexpr CollectionSpec kSensor1Variables{

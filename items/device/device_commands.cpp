@@ -38,16 +38,16 @@ constexpr ResponseCode kBadSensorNumber{response::kInvalidSensorNumber, RC_DATA_
 
 // The member of the selected sensor's collection, with its place in the device's description.
 constexpr DataItem Sensor(const wchar_t* member, int line, int column) {
-    return Member(L"sensor_variables", CodeIndex(L"sensor_number_variable_code"), member,
+    return Member(arrays::sensor_variables, CodeIndex(var::sensor_number_variable_code), member,
                   {kDeviceDescription, line, column});
 }
 
 // The sensor selection: first in the request of every sensor command, third in its reply.
-constexpr DataItem kSensorNumberRequest = Var(L"sensor_number_variable_code").Info().Index();
-constexpr DataItem kSensorNumberReply = Var(L"sensor_number_variable_code");
+constexpr DataItem kSensorNumberRequest = Var(var::sensor_number_variable_code).Info().Index();
+constexpr DataItem kSensorNumberReply = Var(var::sensor_number_variable_code);
 
-constexpr DataItem kResponseCode = Var(L"response_code");
-constexpr DataItem kDeviceStatus = Var(L"device_status");
+constexpr DataItem kResponseCode = Var(var::response_code);
+constexpr DataItem kDeviceStatus = Var(var::device_status);
 
 // ---- 136, 137: 2-wire lead correction ----
 
@@ -57,29 +57,29 @@ constexpr ResponseCode kSensorWriteCodes[] = {kSuccess, kTooFewDataBytes, kWrite
 
 constexpr DataItem kRead2WireReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                         Sensor(L"TWO_WIRE_OFFSET", 2234, 58)};
-constexpr Command kRead2Wire{cmd::kRead2WireOhmsLeadCorrection, OP_READ, kSensorNumberOnly, kRead2WireReply,
+constexpr Command kRead2Wire{OP_READ, kSensorNumberOnly, kRead2WireReply,
                              kSensorReadCodes};
 
 constexpr DataItem kWrite2WireRequest[] = {kSensorNumberRequest, Sensor(L"TWO_WIRE_OFFSET", 2255, 59)};
 constexpr DataItem kWrite2WireReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                          Sensor(L"TWO_WIRE_OFFSET", 2261, 59)};
-constexpr Command kWrite2Wire{137, OP_WRITE, kWrite2WireRequest, kWrite2WireReply, kSensorWriteCodes};
+constexpr Command kWrite2Wire{OP_WRITE, kWrite2WireRequest, kWrite2WireReply, kSensorWriteCodes};
 
 // ---- 138, 139: options ----
 
 constexpr ResponseCode kSuccessOnly[] = {kSuccess};
 
-constexpr DataItem kReadDeviceOptionsReply[] = {kResponseCode, kDeviceStatus, Var(L"device_options")};
-constexpr Command kReadDeviceOptions{138, OP_READ, {}, kReadDeviceOptionsReply, kSuccessOnly};
+constexpr DataItem kReadDeviceOptionsReply[] = {kResponseCode, kDeviceStatus, Var(var::device_options)};
+constexpr Command kReadDeviceOptions{OP_READ, {}, kReadDeviceOptionsReply, kSuccessOnly};
 
-constexpr DataItem kReadMaxSensorsReply[] = {kResponseCode, kDeviceStatus, Var(L"max_sensors")};
-constexpr Command kReadMaxSensors{cmd::kReadMaxNumberDeviceSensors, OP_READ, {}, kReadMaxSensorsReply, kSuccessOnly};
+constexpr DataItem kReadMaxSensorsReply[] = {kResponseCode, kDeviceStatus, Var(var::max_sensors)};
+constexpr Command kReadMaxSensors{OP_READ, {}, kReadMaxSensorsReply, kSuccessOnly};
 
 // ---- 140, 141: sensor type and connection ----
 
 constexpr DataItem kReadStaticConfigReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                                Sensor(L"SENSOR_TYPE", 2332, 58), Sensor(L"SENSOR_CONN", 2333, 58)};
-constexpr Command kReadStaticConfig{cmd::kReadStaticDataConfiguration, OP_READ, kSensorNumberOnly,
+constexpr Command kReadStaticConfig{OP_READ, kSensorNumberOnly,
                                     kReadStaticConfigReply, kSensorReadCodes};
 
 constexpr DataItem kWriteStaticConfigRequest[] = {kSensorNumberRequest, Sensor(L"SENSOR_TYPE", 2354, 58),
@@ -95,7 +95,7 @@ constexpr ResponseCode kWriteStaticConfigCodes[] = {
     {response::kInvalidSensorType, RC_DATA_ENTRY_ERROR, kInvalidSensorTypeCode},
     {response::kInvalidSensorConnection, RC_DATA_ENTRY_ERROR, kInvalidSensorConnectionCode},
 };
-constexpr Command kWriteStaticConfig{cmd::kWriteStaticDataConfiguration, OP_WRITE, kWriteStaticConfigRequest,
+constexpr Command kWriteStaticConfig{OP_WRITE, kWriteStaticConfigRequest,
                                      kWriteStaticConfigReply, kWriteStaticConfigCodes};
 
 // ---- 142 to 146: sensor trim ----
@@ -115,7 +115,7 @@ constexpr DataItem kReadStaticTrimReply[] = {
     Sensor(L"LOWER_TRIM_VALUE", 2398, 58),
 };
 constexpr ResponseCode kReadStaticTrimCodes[] = {kSuccess, kTooFewDataBytes, kBadSensorNumber, kBadTrimUnit};
-constexpr Command kReadStaticTrim{cmd::kReadStaticDataTrim, OP_READ, kReadStaticTrimRequest, kReadStaticTrimReply,
+constexpr Command kReadStaticTrim{OP_READ, kReadStaticTrimRequest, kReadStaticTrimReply,
                                   kReadStaticTrimCodes};
 
 constexpr ResponseCode kUserTrimCodes[] = {
@@ -133,14 +133,14 @@ constexpr DataItem kUserTrimUpperRequest[] = {kSensorNumberRequest, Sensor(L"TRI
                                               Sensor(L"UPPER_TRIM_VALUE", 2421, 58)};
 constexpr DataItem kUserTrimUpperReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                             Sensor(L"TRIM_UNITS", 2427, 58), Sensor(L"UPPER_TRIM_VALUE", 2428, 58)};
-constexpr Command kUserTrimUpper{cmd::kWriteUserTrimUpper, OP_WRITE, kUserTrimUpperRequest, kUserTrimUpperReply,
+constexpr Command kUserTrimUpper{OP_WRITE, kUserTrimUpperRequest, kUserTrimUpperReply,
                                  kUserTrimCodes};
 
 constexpr DataItem kUserTrimLowerRequest[] = {kSensorNumberRequest, Sensor(L"TRIM_UNITS", 2454, 58).Info(),
                                               Sensor(L"LOWER_TRIM_VALUE", 2455, 58)};
 constexpr DataItem kUserTrimLowerReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                             Sensor(L"TRIM_UNITS", 2461, 58), Sensor(L"LOWER_TRIM_VALUE", 2462, 58)};
-constexpr Command kUserTrimLower{cmd::kWriteUserTrimLower, OP_WRITE, kUserTrimLowerRequest, kUserTrimLowerReply,
+constexpr Command kUserTrimLower{OP_WRITE, kUserTrimLowerRequest, kUserTrimLowerReply,
                                  kUserTrimCodes};
 
 constexpr DataItem kWriteCalibrationModeRequest[] = {kSensorNumberRequest, Sensor(L"SENSOR_CALIB", 2488, 58)};
@@ -149,12 +149,12 @@ constexpr DataItem kWriteCalibrationModeReply[] = {kResponseCode, kDeviceStatus,
 constexpr ResponseCode kWriteCalibrationModeCodes[] = {
     kSuccess, kTooFewDataBytes, kWriteProtected, kBadSensorNumber,
     {response::kInvalidCalibrationMode, RC_DATA_ENTRY_ERROR, kInvalidCalibrationMode}};
-constexpr Command kWriteCalibrationMode{cmd::kWriteCalibrationMode, OP_WRITE, kWriteCalibrationModeRequest,
+constexpr Command kWriteCalibrationMode{OP_WRITE, kWriteCalibrationModeRequest,
                                         kWriteCalibrationModeReply, kWriteCalibrationModeCodes};
 
 constexpr DataItem kReadTrimUnitsReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                             Sensor(L"TRIM_UNITS", 2543, 58)};
-constexpr Command kReadTrimUnits{cmd::kReadTrimUnits, OP_READ, kSensorNumberOnly, kReadTrimUnitsReply,
+constexpr Command kReadTrimUnits{OP_READ, kSensorNumberOnly, kReadTrimUnitsReply,
                                  kSensorReadCodes};
 
 // ---- 147 to 149: thermocouple degradation ----
@@ -162,49 +162,49 @@ constexpr Command kReadTrimUnits{cmd::kReadTrimUnits, OP_READ, kSensorNumberOnly
 constexpr DataItem kWriteTcThresholdRequest[] = {kSensorNumberRequest, Sensor(L"TC_DEGRA_THRESHOLD", 2564, 59)};
 constexpr DataItem kWriteTcThresholdReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                                Sensor(L"TC_DEGRA_THRESHOLD", 2570, 59)};
-constexpr Command kWriteTcThreshold{147, OP_WRITE, kWriteTcThresholdRequest, kWriteTcThresholdReply,
+constexpr Command kWriteTcThreshold{OP_WRITE, kWriteTcThresholdRequest, kWriteTcThresholdReply,
                                     kSensorWriteCodes};
 
 constexpr DataItem kReadTcThresholdModeReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                                   Sensor(L"TC_DEGRA_THRESHOLD", 2597, 59),
                                                   Sensor(L"TC_DEGRA_MODE", 2598, 59)};
-constexpr Command kReadTcThresholdMode{148, OP_READ, kSensorNumberOnly, kReadTcThresholdModeReply, kSensorReadCodes};
+constexpr Command kReadTcThresholdMode{OP_READ, kSensorNumberOnly, kReadTcThresholdModeReply, kSensorReadCodes};
 
 constexpr DataItem kWriteTcModeRequest[] = {kSensorNumberRequest, Sensor(L"TC_DEGRA_MODE", 2619, 59)};
 constexpr DataItem kWriteTcModeReply[] = {kResponseCode, kDeviceStatus, kSensorNumberReply,
                                           Sensor(L"TC_DEGRA_MODE", 2625, 59)};
 constexpr ResponseCode kWriteTcModeCodes[] = {kSuccess, kTooFewDataBytes, kWriteProtected, kBadSensorNumber,
                                               {10, RC_DATA_ENTRY_ERROR, kInvalidTcDegradationMode}};
-constexpr Command kWriteTcMode{149, OP_WRITE, kWriteTcModeRequest, kWriteTcModeReply, kWriteTcModeCodes};
+constexpr Command kWriteTcMode{OP_WRITE, kWriteTcModeRequest, kWriteTcModeReply, kWriteTcModeCodes};
 
 // ---- 150, 151: A/D conversion ----
 
-constexpr DataItem kAToDRequest[] = {Var(L"a_to_d_conversion_info")};
-constexpr DataItem kAToDReply[] = {kResponseCode, kDeviceStatus, Var(L"a_to_d_conversion_info")};
-constexpr Command kReadAToD{150, OP_READ, {}, kAToDReply, kSuccessOnly};
+constexpr DataItem kAToDRequest[] = {Var(var::a_to_d_conversion_info)};
+constexpr DataItem kAToDReply[] = {kResponseCode, kDeviceStatus, Var(var::a_to_d_conversion_info)};
+constexpr Command kReadAToD{OP_READ, {}, kAToDReply, kSuccessOnly};
 
 constexpr ResponseCode kWriteAToDCodes[] = {kSuccess, kInvalidSelection,
                                             kTooFewDataBytes, kWriteProtected};
-constexpr Command kWriteAToD{151, OP_WRITE, kAToDRequest, kAToDReply, kWriteAToDCodes};
+constexpr Command kWriteAToD{OP_WRITE, kAToDRequest, kAToDReply, kWriteAToDCodes};
 
 // ---- 152, 153: meter ----
 
-constexpr DataItem kMeterRequest[] = {Var(L"meter_selection"), Var(L"meter_decimal_point")};
-constexpr DataItem kMeterReply[] = {kResponseCode, kDeviceStatus, Var(L"meter_selection"),
-                                    Var(L"meter_decimal_point")};
-constexpr Command kReadMeter{152, OP_READ, {}, kMeterReply, kSuccessOnly};
+constexpr DataItem kMeterRequest[] = {Var(var::meter_selection), Var(var::meter_decimal_point)};
+constexpr DataItem kMeterReply[] = {kResponseCode, kDeviceStatus, Var(var::meter_selection),
+                                    Var(var::meter_decimal_point)};
+constexpr Command kReadMeter{OP_READ, {}, kMeterReply, kSuccessOnly};
 
 constexpr ResponseCode kWriteMeterCodes[] = {kSuccess, kTooFewDataBytes, kWriteProtected,
                                              {11, RC_DATA_ENTRY_ERROR, kInvalidDecimalPointOption},
                                              {13, RC_DATA_ENTRY_ERROR, kInvalidMeterDisplayCode}};
-constexpr Command kWriteMeter{153, OP_WRITE, kMeterRequest, kMeterReply, kWriteMeterCodes};
+constexpr Command kWriteMeter{OP_WRITE, kMeterRequest, kMeterReply, kWriteMeterCodes};
 
 // ---- 155, 189: alarm and saturation levels ----
 
-constexpr DataItem kAlarmLevelsRequest[] = {Var(L"high_alarm_value"), Var(L"low_alarm_value"), Var(L"high_sat_value"),
-                                            Var(L"low_sat_value")};
-constexpr DataItem kAlarmLevelsReply[] = {kResponseCode,         kDeviceStatus,         Var(L"high_alarm_value"),
-                                          Var(L"low_alarm_value"), Var(L"high_sat_value"), Var(L"low_sat_value")};
+constexpr DataItem kAlarmLevelsRequest[] = {Var(var::high_alarm_value), Var(var::low_alarm_value), Var(var::high_sat_value),
+                                            Var(var::low_sat_value)};
+constexpr DataItem kAlarmLevelsReply[] = {kResponseCode,         kDeviceStatus,         Var(var::high_alarm_value),
+                                          Var(var::low_alarm_value), Var(var::high_sat_value), Var(var::low_sat_value)};
 constexpr ResponseCode kWriteAlarmLevelsCodes[] = {
     kSuccess,
     kTooFewDataBytes,
@@ -214,8 +214,8 @@ constexpr ResponseCode kWriteAlarmLevelsCodes[] = {
     {12, RC_DATA_ENTRY_ERROR, kInvalidLowAlarmValue},
     {13, RC_DATA_ENTRY_ERROR, kInvalidLowSaturationValue},
 };
-constexpr Command kWriteAlarmLevels{155, OP_WRITE, kAlarmLevelsRequest, kAlarmLevelsReply, kWriteAlarmLevelsCodes};
-constexpr Command kReadAlarmLevels{189, OP_READ, {}, kAlarmLevelsReply, kSuccessOnly};
+constexpr Command kWriteAlarmLevels{OP_WRITE, kAlarmLevelsRequest, kAlarmLevelsReply, kWriteAlarmLevelsCodes};
+constexpr Command kReadAlarmLevels{OP_READ, {}, kAlarmLevelsReply, kSuccessOnly};
 
 // ---- 174, 175: special sensor coefficients ----
 
@@ -228,7 +228,7 @@ constexpr DataItem kReadCoeffReply[] = {
     Sensor(L"SPECIAL_SENSOR_COEFF_2", 2781, 58),
     Sensor(L"SPECIAL_SENSOR_COEFF_3", 2782, 58),
 };
-constexpr Command kReadCoeff{cmd::kReadSpecialSensorCoeff, OP_READ, kSensorNumberOnly, kReadCoeffReply,
+constexpr Command kReadCoeff{OP_READ, kSensorNumberOnly, kReadCoeffReply,
                              kSensorReadCodes};
 
 constexpr DataItem kWriteCoeffRequest[] = {
@@ -247,61 +247,61 @@ constexpr DataItem kWriteCoeffReply[] = {
     Sensor(L"SPECIAL_SENSOR_COEFF_2", 2814, 58),
     Sensor(L"SPECIAL_SENSOR_COEFF_3", 2815, 58),
 };
-constexpr Command kWriteCoeff{cmd::kWriteSpecialSensorCoeff, OP_WRITE, kWriteCoeffRequest, kWriteCoeffReply,
+constexpr Command kWriteCoeff{OP_WRITE, kWriteCoeffRequest, kWriteCoeffReply,
                               kSensorWriteCodes};
 
 // ---- 176, 177: open-sensor hold-off; 180, 181: calibrator mode ----
 
 constexpr ResponseCode kBadSelection{response::kInvalidSelection, RC_MISC_ERROR, rc::kInvalidSelection};
 
-constexpr DataItem kHoldoffRequest[] = {Var(L"open_sensor_holdoff_mode")};
-constexpr DataItem kHoldoffReply[] = {kResponseCode, kDeviceStatus, Var(L"open_sensor_holdoff_mode")};
+constexpr DataItem kHoldoffRequest[] = {Var(var::open_sensor_holdoff_mode)};
+constexpr DataItem kHoldoffReply[] = {kResponseCode, kDeviceStatus, Var(var::open_sensor_holdoff_mode)};
 constexpr ResponseCode kReadHoldoffCodes[] = {kSuccess, kAccessRestricted};
-constexpr Command kReadHoldoff{176, OP_READ, {}, kHoldoffReply, kReadHoldoffCodes};
+constexpr Command kReadHoldoff{OP_READ, {}, kHoldoffReply, kReadHoldoffCodes};
 constexpr ResponseCode kWriteHoldoffCodes[] = {kSuccess, kBadSelection, kTooFewDataBytes, kWriteProtected,
                                                kAccessRestricted};
-constexpr Command kWriteHoldoff{177, OP_WRITE, kHoldoffRequest, kHoldoffReply, kWriteHoldoffCodes};
+constexpr Command kWriteHoldoff{OP_WRITE, kHoldoffRequest, kHoldoffReply, kWriteHoldoffCodes};
 
-constexpr DataItem kCalibratorRequest[] = {Var(L"calibrator_mode")};
-constexpr DataItem kCalibratorReply[] = {kResponseCode, kDeviceStatus, Var(L"calibrator_mode")};
-constexpr Command kReadCalibrator{cmd::kReadCalibratorMode, OP_READ, {}, kCalibratorReply, kSuccessOnly};
+constexpr DataItem kCalibratorRequest[] = {Var(var::calibrator_mode)};
+constexpr DataItem kCalibratorReply[] = {kResponseCode, kDeviceStatus, Var(var::calibrator_mode)};
+constexpr Command kReadCalibrator{OP_READ, {}, kCalibratorReply, kSuccessOnly};
 constexpr ResponseCode kSelectionWriteCodes[] = {kSuccess, kBadSelection, kTooFewDataBytes, kWriteProtected};
-constexpr Command kWriteCalibrator{cmd::kWriteCalibratorMode, OP_WRITE, kCalibratorRequest, kCalibratorReply,
+constexpr Command kWriteCalibrator{OP_WRITE, kCalibratorRequest, kCalibratorReply,
                                    kSelectionWriteCodes};
 
 // ---- 186 to 188: output response ----
 
 constexpr DataItem kReadOutputResponseRequest[] = {Const(1)};
-constexpr DataItem kReadOutputResponseReply[] = {kResponseCode, kDeviceStatus, Var(L"output_response_mode"),
-                                                 Var(L"output_response_threshold")};
-constexpr Command kReadOutputResponse{186, OP_READ, kReadOutputResponseRequest, kReadOutputResponseReply,
+constexpr DataItem kReadOutputResponseReply[] = {kResponseCode, kDeviceStatus, Var(var::output_response_mode),
+                                                 Var(var::output_response_threshold)};
+constexpr Command kReadOutputResponse{OP_READ, kReadOutputResponseRequest, kReadOutputResponseReply,
                                       kSuccessOnly};
 
-constexpr DataItem kWriteOutputModeRequest[] = {Var(L"output_response_mode")};
-constexpr DataItem kWriteOutputModeReply[] = {kResponseCode, kDeviceStatus, Var(L"output_response_mode")};
-constexpr Command kWriteOutputMode{187, OP_WRITE, kWriteOutputModeRequest, kWriteOutputModeReply,
+constexpr DataItem kWriteOutputModeRequest[] = {Var(var::output_response_mode)};
+constexpr DataItem kWriteOutputModeReply[] = {kResponseCode, kDeviceStatus, Var(var::output_response_mode)};
+constexpr Command kWriteOutputMode{OP_WRITE, kWriteOutputModeRequest, kWriteOutputModeReply,
                                    kSelectionWriteCodes};
 
-constexpr DataItem kWriteOutputThresholdRequest[] = {Var(L"output_response_threshold"), Const(1)};
-constexpr DataItem kWriteOutputThresholdReply[] = {kResponseCode, kDeviceStatus, Var(L"output_response_threshold")};
+constexpr DataItem kWriteOutputThresholdRequest[] = {Var(var::output_response_threshold), Const(1)};
+constexpr DataItem kWriteOutputThresholdReply[] = {kResponseCode, kDeviceStatus, Var(var::output_response_threshold)};
 constexpr ResponseCode kWriteOutputThresholdCodes[] = {kSuccess,
                                                        kValueTooHigh,
                                                        kValueTooLow,
                                                        kTooFewDataBytes,
                                                        kWriteProtected};
-constexpr Command kWriteOutputThreshold{188, OP_WRITE, kWriteOutputThresholdRequest, kWriteOutputThresholdReply,
+constexpr Command kWriteOutputThreshold{OP_WRITE, kWriteOutputThresholdRequest, kWriteOutputThresholdReply,
                                         kWriteOutputThresholdCodes};
 
 // ---- 195: write protection ----
 
-constexpr DataItem kWriteProtectRequest[] = {Var(L"write_protect_passwd"), Var(L"write_protect_enable")};
-constexpr DataItem kWriteProtectReply[] = {kResponseCode, kDeviceStatus, Var(L"write_protect_passwd"),
-                                           Var(L"write_protect_enable")};
+constexpr DataItem kWriteProtectRequest[] = {Var(var::write_protect_passwd), Var(var::write_protect_enable)};
+constexpr DataItem kWriteProtectReply[] = {kResponseCode, kDeviceStatus, Var(var::write_protect_passwd),
+                                           Var(var::write_protect_enable)};
 constexpr ResponseCode kWriteProtectCodes[] = {kSuccess,
                                                kInvalidSelection,
                                                kTooFewDataBytes,
                                                {10, RC_DATA_ENTRY_ERROR, kPasswordIncorrect}};
-constexpr Command kWriteProtectFlag{195, OP_WRITE, kWriteProtectRequest, kWriteProtectReply, kWriteProtectCodes};
+constexpr Command kWriteProtectFlag{OP_WRITE, kWriteProtectRequest, kWriteProtectReply, kWriteProtectCodes};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // saturation levels, write protection, number of sensors, options, meter decimal point and
 // open-sensor hold-off. Constants only.
 
+#include "frame/catalogue.h"
 #include "items/variable.h"
 
 namespace zrk {

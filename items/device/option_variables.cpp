@@ -1,15 +1,16 @@
 // Variables whose validity or bit list follows the device's options, the number of sensor inputs
 // and the sensor type, read through the kernel at every request.
 
+#include "frame/catalogue.h"
 #include "items/value_condition.h"
 #include "items/variable.h"
 
 namespace zrk {
 namespace {
 
-constexpr const wchar_t* kSensorType = L"sensor_1_type";
-constexpr const wchar_t* kOptions = L"device_options";
-constexpr const wchar_t* kSensorCount = L"max_sensors";
+constexpr VariableName kSensorType = var::sensor_1_type;
+constexpr VariableName kOptions = var::device_options;
+constexpr VariableName kSensorCount = var::max_sensors;
 constexpr short kDegradationOption = 2;  // the "T/C Degradation" bit of device_options
 
 // (o and 2) compared with 2.

@@ -2,6 +2,7 @@
 // and serial number. Their unit is sensor1_digital_units (through the unit relation), except the
 // damping value's constant "s".
 
+#include "frame/catalogue.h"
 #include "items/device/device_texts.h"
 #include "items/variable.h"
 

@@ -1,5 +1,6 @@
 // Sensor 1's type, connection and calibration mode.
 
+#include "frame/catalogue.h"
 #include "items/device/device_texts.h"
 #include "items/variable.h"
 

@@ -1,6 +1,7 @@
 // sensor_number_variable_code: the index into sensor_variables; its valid values are the indices
 // that the host's array holds when the variable is built.
 
+#include "frame/catalogue.h"
 #include "items/common/index_block.h"
 #include "items/variable.h"
 
@@ -14,7 +15,7 @@ constexpr VarSpec kSensorNumber{
     .classes = {CLASS_LOCAL},
     .type = {.code = TYPE_INDEX,
              .size = 1,
-             .after = [](VarBuild& b) { SetIndexedArrayAndValues(b.kernel(), b.obj(), L"sensor_variables"); }},
+             .after = [](VarBuild& b) { SetIndexedArrayAndValues(b.kernel(), b.obj(), arrays::sensor_variables); }},
 };
 
 }  // namespace

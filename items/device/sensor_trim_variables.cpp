@@ -1,6 +1,7 @@
 // Sensor 1's trim points and limits, special-sensor coefficients, Callendar-Van Dusen constants
 // and two-wire lead correction: float variables of constants only.
 
+#include "frame/catalogue.h"
 #include "items/variable.h"
 
 namespace zrk {

@@ -1,6 +1,7 @@
 // Sensor 1's unit lists: the units that fit the sensor type the host holds at the moment of the
 // request, with their texts copied from units_code.
 
+#include "frame/catalogue.h"
 #include "items/common/index_block.h"
 #include "items/device/device_texts.h"
 #include "items/value_condition.h"
@@ -9,7 +10,7 @@
 namespace zrk {
 namespace {
 
-constexpr const wchar_t* kUnitTable = L"units_code";
+constexpr VariableName kUnitTable = var::units_code;
 
 constexpr EnumRow kOhmsRows[] = {{37, nullptr, L""}};
 constexpr EnumRow kMillivoltsRows[] = {{36, nullptr, L""}};
@@ -29,7 +30,7 @@ constexpr Checked<EnumList> kThermocouple = EnumList{kThermocoupleRows, kUnitTab
 // The list for the sensor type, which is read anew for every test until one is taken:
 // 0 plain ohms, 128 millivolts, 250 not used, below 17 resistance thermometers, else thermocouples.
 const Checked<EnumList>& unitsForSensorType(IDDKernel* kernel) {
-    constexpr const wchar_t* type = L"sensor_1_type";
+    constexpr VariableName type = var::sensor_1_type;
     if (Taken(Test(Current(kernel, type), Compare::Equal, 0))) return kOhms;
     if (Taken(Test(Current(kernel, type), Compare::Equal, 128))) return kMillivolts;
     if (Taken(Test(Current(kernel, type), Compare::Equal, 250))) return kNotUsedUnit;
@@ -51,7 +52,7 @@ constexpr VarSpec kDigitalUnits{
     .classes = {CLASS_FLAG_2, CLASS_FLAG_11},
     .handling = {HANDLING_READ, HANDLING_WRITE},
     .type = kUnitType,
-    .editActions = [](VarBuild& b) { SetEditActionMethod(b.obj(), L"METHOD_change_sensor_units"); },
+    .editActions = [](VarBuild& b) { SetEditActionMethod(b.obj(), methods::METHOD_change_sensor_units); },
 };
 
 constexpr VarSpec kTrimUnits{

@@ -1,6 +1,7 @@
 // The terminal (electronics) temperature and the not-used measurement. The terminal unit list
 // copies its texts from units_code at every build and names the notice method as its edit action.
 
+#include "frame/catalogue.h"
 #include "items/common/index_block.h"
 #include "items/device/device_texts.h"
 #include "items/variable.h"
@@ -48,8 +49,8 @@ constexpr VarSpec kDigitalUnits{
     .handling = {HANDLING_READ, HANDLING_WRITE},
     .type = {.code = TYPE_ENUMERATED,
              .size = 1,
-             .enums = {.largest = 35, .rows = kTemperatureUnits, .source = L"units_code"}},
-    .editActions = [](VarBuild& b) { SetEditActionMethod(b.obj(), L"give_unit_notice"); },
+             .enums = {.largest = 35, .rows = kTemperatureUnits, .source = var::units_code}},
+    .editActions = [](VarBuild& b) { SetEditActionMethod(b.obj(), methods::give_unit_notice); },
 };
 
 constexpr VarSpec kDigitalValue{

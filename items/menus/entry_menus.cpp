@@ -1,6 +1,7 @@
 // The menus at the entry points and at the top of the menu tree: the upload list, the online page,
 // the hot key, device setup, the process variable page and the HART output page.
 
+#include "frame/catalogue.h"
 #include "items/menu.h"
 #include "items/menus/page_labels.h"
 
@@ -9,42 +10,42 @@ namespace {
 using namespace menu;
 
 constexpr MenuEntry kUploadVariablesEntries[] = {
-    Variable(L"max_sensors"),
-    Variable(L"primary_variable_code"),
-    Variable(L"sensor_1_type"),
-    Variable(L"sensor_1_connection"),
+    Variable(var::max_sensors),
+    Variable(var::primary_variable_code),
+    Variable(var::sensor_1_type),
+    Variable(var::sensor_1_connection),
     PrimaryMember(L"DIGITAL_UNITS", 4853, 32),
     PrimaryMember(L"LOWER_RANGE_VALUE", 4854, 32),
     PrimaryMember(L"UPPER_RANGE_VALUE", 4855, 32),
     PrimaryMember(L"DAMPING_VALUE", 4856, 32),
-    Variable(L"electronics_temperature_digital_units"),
-    Variable(L"high_alarm_value"),
-    Variable(L"low_alarm_value"),
-    Variable(L"high_sat_value"),
-    Variable(L"low_sat_value"),
-    Variable(L"a_to_d_conversion_info"),
-    Variable(L"output_response_mode"),
-    Variable(L"output_response_threshold"),
-    Variable(L"tag"),
-    Variable(L"descriptor"),
-    Variable(L"date"),
-    Variable(L"message"),
-    Variable(L"meter_selection"),
-    Variable(L"meter_decimal_point"),
+    Variable(var::electronics_temperature_digital_units),
+    Variable(var::high_alarm_value),
+    Variable(var::low_alarm_value),
+    Variable(var::high_sat_value),
+    Variable(var::low_sat_value),
+    Variable(var::a_to_d_conversion_info),
+    Variable(var::output_response_mode),
+    Variable(var::output_response_threshold),
+    Variable(var::tag),
+    Variable(var::descriptor),
+    Variable(var::date),
+    Variable(var::message),
+    Variable(var::meter_selection),
+    Variable(var::meter_decimal_point),
 };
 constexpr Menu kUploadVariables{L"write_variables", kUploadVariablesEntries};
 
 constexpr MenuEntry kHartOutputEntries[] = {
-    Variable(L"polling_address", Display),
-    Variable(L"request_preambles", Display),
-    Variable(L"burst_mode_select", Display),
-    Variable(L"burst_command_number", Display),
+    Variable(var::polling_address, Display),
+    Variable(var::request_preambles, Display),
+    Variable(var::burst_mode_select, Display),
+    Variable(var::burst_command_number, Display),
 };
 constexpr Menu kHartOutput{page_labels::kHartOutput, kHartOutputEntries};
 
 constexpr MenuEntry kRootMenuEntries[] = {
-    SubMenu(L"device_setup"),
-    Variable(L"primary_variable_code", DisplayReadOnly),
+    SubMenu(menus::device_setup),
+    Variable(var::primary_variable_code, DisplayReadOnly),
     PrimaryMember(L"DIGITAL_VALUE", 4901, 36, DisplayReadOnly),
     PrimaryMember(L"ANALOG_VALUE", 4902, 36, DisplayReadOnly),
     PrimaryMember(L"PERCENT_RANGE", 4903, 36, DisplayReadOnly),
@@ -64,17 +65,17 @@ constexpr MenuEntry kHotKeyEntries[] = {
 constexpr Menu kHotKey{L"Hot key|fr|Touche rapide|de|Blitztaste|kt|holtutoki-", kHotKeyEntries};
 
 constexpr MenuEntry kDeviceSetupEntries[] = {
-    SubMenu(L"process_variables"),
-    SubMenu(L"diag_service"),
-    SubMenu(L"basic_setup"),
-    SubMenu(L"review"),
+    SubMenu(menus::process_variables),
+    SubMenu(menus::diag_service),
+    SubMenu(menus::basic_setup),
+    SubMenu(menus::review),
 };
 constexpr Menu kDeviceSetup{L"Device setup|fr|Config. instrument|de|Geräte Einstellng|kt|debaisu seltutoaltupu",
                             kDeviceSetupEntries};
 
 constexpr MenuEntry kProcessVariablesEntries[] = {
-    SubMenu(L"MENU_xmtr_vars_single"),
-    Variable(L"primary_variable_code", DisplayReadOnly),
+    SubMenu(menus::MENU_xmtr_vars_single),
+    Variable(var::primary_variable_code, DisplayReadOnly),
     PrimaryMember(L"DIGITAL_VALUE", 4947, 36, DisplayReadOnly),
     PrimaryMember(L"ANALOG_VALUE", 4948, 36, DisplayReadOnly),
     PrimaryMember(L"PERCENT_RANGE", 4949, 36, DisplayReadOnly),

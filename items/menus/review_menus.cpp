@@ -1,5 +1,6 @@
 // The review pages: every setting shown read-only, below the review page of device setup.
 
+#include "frame/catalogue.h"
 #include "items/menu.h"
 #include "items/menus/page_labels.h"
 
@@ -8,38 +9,38 @@ namespace {
 using namespace menu;
 
 constexpr MenuEntry kDeviceInfoReviewEntries[] = {
-    Variable(L"write_protect", DisplayReadOnly),
-    Variable(L"device_id", DisplayReadOnly),
-    Variable(L"final_assembly_number", DisplayReadOnly),
-    Variable(L"tag", DisplayReadOnly),
-    Variable(L"date", DisplayReadOnly),
-    Variable(L"descriptor", DisplayReadOnly),
-    Variable(L"message", DisplayReadOnly),
-    Variable(L"manufacturer_id", DisplayReadOnly),
-    Variable(L"private_label_distributor", DisplayReadOnly),
-    Variable(L"max_sensors", DisplayReadOnly),
+    Variable(var::write_protect, DisplayReadOnly),
+    Variable(var::device_id, DisplayReadOnly),
+    Variable(var::final_assembly_number, DisplayReadOnly),
+    Variable(var::tag, DisplayReadOnly),
+    Variable(var::date, DisplayReadOnly),
+    Variable(var::descriptor, DisplayReadOnly),
+    Variable(var::message, DisplayReadOnly),
+    Variable(var::manufacturer_id, DisplayReadOnly),
+    Variable(var::private_label_distributor, DisplayReadOnly),
+    Variable(var::max_sensors, DisplayReadOnly),
 };
 constexpr Menu kDeviceInfoReview{page_labels::kDeviceInformation, kDeviceInfoReviewEntries};
 
 constexpr MenuEntry kRevisionsReviewEntries[] = {
-    Variable(L"universal_revision", DisplayReadOnly),
-    Variable(L"transmitter_revision", DisplayReadOnly),
-    Variable(L"software_revision", DisplayReadOnly),
-    Variable(L"hardware_revision", DisplayReadOnly),
+    Variable(var::universal_revision, DisplayReadOnly),
+    Variable(var::transmitter_revision, DisplayReadOnly),
+    Variable(var::software_revision, DisplayReadOnly),
+    Variable(var::hardware_revision, DisplayReadOnly),
 };
 constexpr Menu kRevisionsReview{L"Revision #'s|fr|Indices rév.|de|Revisionsnummern|kt|rebizyonn #'.b.s.e.",
                                 kRevisionsReviewEntries};
 
 constexpr MenuEntry kDeviceOutputsReviewEntries[] = {
-    SubMenu(L"MENU_primary_variable_review", ReadOnly),
-    SubMenu(L"MENU_alarm_values_review"),
-    SubMenu(L"MENU_hart_output_review", ReadOnly),
-    SubMenu(L"MENU_meter_options_review"),
+    SubMenu(menus::MENU_primary_variable_review, ReadOnly),
+    SubMenu(menus::MENU_alarm_values_review),
+    SubMenu(menus::MENU_hart_output_review, ReadOnly),
+    SubMenu(menus::MENU_meter_options_review),
 };
 constexpr Menu kDeviceOutputsReview{L"Dev Outputs Review", kDeviceOutputsReviewEntries};
 
 constexpr MenuEntry kPrimaryVariableReviewEntries[] = {
-    Variable(L"primary_variable_code", DisplayReadOnly),
+    Variable(var::primary_variable_code, DisplayReadOnly),
     PrimaryMember(L"DAMPING_VALUE", 5336, 30, DisplayReadOnly),
     PrimaryMember(L"LOWER_RANGE_VALUE", 5337, 30, DisplayReadOnly),
     PrimaryMember(L"UPPER_RANGE_VALUE", 5338, 30, DisplayReadOnly),
@@ -50,67 +51,67 @@ constexpr MenuEntry kPrimaryVariableReviewEntries[] = {
 constexpr Menu kPrimaryVariableReview{L"Primary Variable", kPrimaryVariableReviewEntries};
 
 constexpr MenuEntry kAlarmValuesReviewEntries[] = {
-    Variable(L"ma_analog_output_1_alarm_select", DisplayReadOnly),
-    Variable(L"low_alarm_value", DisplayReadOnly),
-    Variable(L"high_alarm_value", DisplayReadOnly),
-    Variable(L"low_sat_value", DisplayReadOnly),
-    Variable(L"high_sat_value", DisplayReadOnly),
+    Variable(var::ma_analog_output_1_alarm_select, DisplayReadOnly),
+    Variable(var::low_alarm_value, DisplayReadOnly),
+    Variable(var::high_alarm_value, DisplayReadOnly),
+    Variable(var::low_sat_value, DisplayReadOnly),
+    Variable(var::high_sat_value, DisplayReadOnly),
 };
 constexpr Menu kAlarmValuesReview{L"Alarm/Sat. Review", kAlarmValuesReviewEntries};
 
 constexpr MenuEntry kHartOutputReviewEntries[] = {
-    Variable(L"polling_address", DisplayReadOnly),
-    Variable(L"request_preambles", DisplayReadOnly),
-    Variable(L"burst_mode_select", DisplayReadOnly),
-    Variable(L"burst_command_number", DisplayReadOnly),
-    Variable(L"physical_signaling_code", DisplayReadOnly),
+    Variable(var::polling_address, DisplayReadOnly),
+    Variable(var::request_preambles, DisplayReadOnly),
+    Variable(var::burst_mode_select, DisplayReadOnly),
+    Variable(var::burst_command_number, DisplayReadOnly),
+    Variable(var::physical_signaling_code, DisplayReadOnly),
 };
 constexpr Menu kHartOutputReview{page_labels::kHartOutput, kHartOutputReviewEntries};
 
 constexpr MenuEntry kMeterOptionsReviewEntries[] = {
-    Variable(L"meter_selection", DisplayReadOnly),
-    Variable(L"meter_decimal_point", DisplayReadOnly),
+    Variable(var::meter_selection, DisplayReadOnly),
+    Variable(var::meter_decimal_point, DisplayReadOnly),
 };
 constexpr Menu kMeterOptionsReview{L"LCD Meter Review", kMeterOptionsReviewEntries};
 
 constexpr MenuEntry kSensorsReviewSingleEntries[] = {
-    SubMenu(L"MENU_snsr_1_review", ReadOnly),
-    SubMenu(L"MENU_term_temp_review", ReadOnly),
+    SubMenu(menus::MENU_snsr_1_review, ReadOnly),
+    SubMenu(menus::MENU_term_temp_review, ReadOnly),
 };
 constexpr Menu kSensorsReviewSingle{L"Sensor Review", kSensorsReviewSingleEntries};
 
 constexpr MenuEntry kSnsr1ReviewEntries[] = {
-    Variable(L"sensor_1_type", DisplayReadOnly),
-    Variable(L"sensor_1_connection", DisplayReadOnly),
-    Variable(L"sensor1_serial_number", DisplayReadOnly),
-    Variable(L"sensor1_damping_value", DisplayReadOnly),
-    Variable(L"sensor_1_calibration_mode", DisplayReadOnly),
-    Variable(L"sensor_1_two_wire_offset", DisplayReadOnly),
-    Variable(L"sensor_1_tc_degra_mode", DisplayReadOnly),
-    Variable(L"sensor_1_tc_degra_thresh", DisplayReadOnly),
-    Variable(L"sensor1_lower_sensor_limit", DisplayReadOnly),
-    Variable(L"sensor1_upper_sensor_limit", DisplayReadOnly),
-    Variable(L"sensor_1_lower_trim_point_limit", DisplayReadOnly),
-    Variable(L"sensor_1_upper_trim_point_limit", DisplayReadOnly),
-    Variable(L"sensor_1_lower_trim_point_value", DisplayReadOnly),
-    Variable(L"sensor_1_upper_trim_point_value", DisplayReadOnly),
+    Variable(var::sensor_1_type, DisplayReadOnly),
+    Variable(var::sensor_1_connection, DisplayReadOnly),
+    Variable(var::sensor1_serial_number, DisplayReadOnly),
+    Variable(var::sensor1_damping_value, DisplayReadOnly),
+    Variable(var::sensor_1_calibration_mode, DisplayReadOnly),
+    Variable(var::sensor_1_two_wire_offset, DisplayReadOnly),
+    Variable(var::sensor_1_tc_degra_mode, DisplayReadOnly),
+    Variable(var::sensor_1_tc_degra_thresh, DisplayReadOnly),
+    Variable(var::sensor1_lower_sensor_limit, DisplayReadOnly),
+    Variable(var::sensor1_upper_sensor_limit, DisplayReadOnly),
+    Variable(var::sensor_1_lower_trim_point_limit, DisplayReadOnly),
+    Variable(var::sensor_1_upper_trim_point_limit, DisplayReadOnly),
+    Variable(var::sensor_1_lower_trim_point_value, DisplayReadOnly),
+    Variable(var::sensor_1_upper_trim_point_value, DisplayReadOnly),
 };
 constexpr Menu kSnsr1Review{L"Sensor 1", kSnsr1ReviewEntries};
 
 constexpr MenuEntry kTermTempReviewEntries[] = {
-    Variable(L"electronics_temperature_digital_units", DisplayReadOnly),
-    Variable(L"electronics_temperature_damping_value", DisplayReadOnly),
-    Variable(L"electronics_temperature_lower_sensor_limit", DisplayReadOnly),
-    Variable(L"electronics_temperature_upper_sensor_limit", DisplayReadOnly),
+    Variable(var::electronics_temperature_digital_units, DisplayReadOnly),
+    Variable(var::electronics_temperature_damping_value, DisplayReadOnly),
+    Variable(var::electronics_temperature_lower_sensor_limit, DisplayReadOnly),
+    Variable(var::electronics_temperature_upper_sensor_limit, DisplayReadOnly),
 };
 constexpr Menu kTermTempReview{L"Termnl Temp", kTermTempReviewEntries};
 
 constexpr MenuEntry kMeasurementFilteringReviewEntries[] = {
-    Variable(L"a_to_d_conversion_info", DisplayReadOnly),
-    Variable(L"calibrator_mode", DisplayReadOnly),
-    Variable(L"open_sensor_holdoff_mode", DisplayReadOnly),
-    Variable(L"output_response_mode", DisplayReadOnly),
-    Variable(L"output_response_threshold", DisplayReadOnly),
+    Variable(var::a_to_d_conversion_info, DisplayReadOnly),
+    Variable(var::calibrator_mode, DisplayReadOnly),
+    Variable(var::open_sensor_holdoff_mode, DisplayReadOnly),
+    Variable(var::output_response_mode, DisplayReadOnly),
+    Variable(var::output_response_threshold, DisplayReadOnly),
 };
 constexpr Menu kMeasurementFilteringReview{page_labels::kMeasurementFiltering, kMeasurementFilteringReviewEntries};
 

@@ -1,16 +1,17 @@
 // The five pages of the transmitter's additional status bytes, listed by the status page.
 
+#include "frame/catalogue.h"
 #include "items/menu.h"
 
 namespace zrk {
 namespace {
 using namespace menu;
 
-constexpr MenuEntry kStatusByte0Entries[] = {Variable(L"xmtr_specific_status_0", DisplayReadOnly)};
-constexpr MenuEntry kStatusByte1Entries[] = {Variable(L"xmtr_specific_status_1", DisplayReadOnly)};
-constexpr MenuEntry kStatusByte2Entries[] = {Variable(L"xmtr_specific_status_2", DisplayReadOnly)};
-constexpr MenuEntry kStatusByte3Entries[] = {Variable(L"xmtr_specific_status_3", DisplayReadOnly)};
-constexpr MenuEntry kStatusByte4Entries[] = {Variable(L"xmtr_specific_status_4", DisplayReadOnly)};
+constexpr MenuEntry kStatusByte0Entries[] = {Variable(var::xmtr_specific_status_0, DisplayReadOnly)};
+constexpr MenuEntry kStatusByte1Entries[] = {Variable(var::xmtr_specific_status_1, DisplayReadOnly)};
+constexpr MenuEntry kStatusByte2Entries[] = {Variable(var::xmtr_specific_status_2, DisplayReadOnly)};
+constexpr MenuEntry kStatusByte3Entries[] = {Variable(var::xmtr_specific_status_3, DisplayReadOnly)};
+constexpr MenuEntry kStatusByte4Entries[] = {Variable(var::xmtr_specific_status_4, DisplayReadOnly)};
 
 constexpr Menu kStatusByte0{L"Micro Board", kStatusByte0Entries};
 constexpr Menu kStatusByte1{L"A/D ASIC", kStatusByte1Entries};

@@ -3,6 +3,7 @@
 // flag), type. device_type, physical_signaling_code and device_flags copy their enumerator texts
 // from code tables at every build (CopyEnumDescription, a row whose description is nullptr).
 
+#include "frame/catalogue.h"
 #include "items/tables/common_rows.h"
 #include "items/variable.h"
 
@@ -45,7 +46,7 @@ constexpr VarSpec kDeviceType{
     .handling = {HANDLING_READ},
     .type = {.code = TYPE_ENUMERATED,
              .size = 1,
-             .enums = {.largest = 24, .rows = kDeviceTypeRows, .source = L"brevolant_model_code"}},
+             .enums = {.largest = 24, .rows = kDeviceTypeRows, .source = var::brevolant_model_code}},
 };
 
 constexpr VarSpec kRequestPreambles{
@@ -128,7 +129,7 @@ constexpr VarSpec kPhysicalSignalingCode{
     .handling = {HANDLING_READ},
     .type = {.code = TYPE_ENUMERATED,
              .size = 1,
-             .enums = {.largest = 0, .rows = kPhysicalSignalingCodeRows, .source = L"physical_signaling_codes"}},
+             .enums = {.largest = 0, .rows = kPhysicalSignalingCodeRows, .source = var::physical_signaling_codes}},
 };
 
 constexpr VarSpec kDeviceFlags{
@@ -142,7 +143,7 @@ constexpr VarSpec kDeviceFlags{
     .handling = {HANDLING_READ},
     .type = {.code = TYPE_BIT_ENUMERATED,
              .size = 1,
-             .bits = {.largest = 4, .rows = kDeviceFlagsBits, .source = L"flag_assignment"}},
+             .bits = {.largest = 4, .rows = kDeviceFlagsBits, .source = var::flag_assignment}},
 };
 
 constexpr VarSpec kDeviceId{

@@ -3,6 +3,7 @@
 // model names are invented ones; row 24 of brevolant_model_code is this device's own model, which device_type
 // copies.
 
+#include "frame/catalogue.h"
 #include "items/tables/common_rows.h"
 #include "items/variable.h"
 

@@ -3,6 +3,7 @@
 // (type, then CLASS_LOCAL) over its rows. physical_signaling_codes, flag_assignment and
 // burst_mode_control_code are also sources of copied enumerator texts.
 
+#include "frame/catalogue.h"
 #include "items/tables/common_rows.h"
 #include "items/variable.h"
 

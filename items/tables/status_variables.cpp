@@ -2,6 +2,7 @@
 // comm_status and device_status (bit enumerations whose bits carry status classes, with output
 // classes for the four process bits of device_status).
 
+#include "frame/catalogue.h"
 #include "items/variable.h"
 
 namespace zrk {

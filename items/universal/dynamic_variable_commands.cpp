@@ -10,7 +10,7 @@ namespace {
 
 // A member of dynamic_variables[element], with its place in the universal command library.
 constexpr DataItem Dynamic(short element, const wchar_t* member, int line, int column) {
-    return Member(L"dynamic_variables", ConstantIndex(element), member, {kUniversalLibrary, line, column});
+    return Member(arrays::dynamic_variables, ConstantIndex(element), member, {kUniversalLibrary, line, column});
 }
 
 constexpr ResponseCode kUpdateFail{8, RC_MISC_WARNING, rc::kUpdateFail};
@@ -19,26 +19,26 @@ constexpr ResponseCode kReadCodes[] = {kSuccess, kDeviceSpecificError, kUpdateFa
 
 // 1
 constexpr DataItem kReadPvReply[] = {
-    Var(L"response_code"),
-    Var(L"device_status"),
+    Var(var::response_code),
+    Var(var::device_status),
     Dynamic(1, L"DIGITAL_UNITS", 668, 94),
     Dynamic(1, L"DIGITAL_VALUE", 668, 132),
 };
-constexpr Command kReadPv{cmd::kReadPv, OP_READ, {}, kReadPvReply, kReadCodes};
+constexpr Command kReadPv{OP_READ, {}, kReadPvReply, kReadCodes};
 
 // 2
 constexpr DataItem kReadPvCurrentAndPercentRangeReply[] = {
-    Var(L"response_code"),
-    Var(L"device_status"),
+    Var(var::response_code),
+    Var(var::device_status),
     Dynamic(1, L"ANALOG_VALUE", 694, 94),
     Dynamic(1, L"PERCENT_RANGE", 694, 131),
 };
-constexpr Command kReadPvCurrentAndPercentRange{2, OP_READ, {}, kReadPvCurrentAndPercentRangeReply, kReadCodes};
+constexpr Command kReadPvCurrentAndPercentRange{OP_READ, {}, kReadPvCurrentAndPercentRangeReply, kReadCodes};
 
 // 3
 constexpr DataItem kReadDynamicVariablesAndPvCurrentReply[] = {
-    Var(L"response_code"),
-    Var(L"device_status"),
+    Var(var::response_code),
+    Var(var::device_status),
     Dynamic(1, L"ANALOG_VALUE", 721, 64),
     Dynamic(1, L"DIGITAL_UNITS", 722, 64),
     Dynamic(1, L"DIGITAL_VALUE", 722, 102),
@@ -49,13 +49,13 @@ constexpr DataItem kReadDynamicVariablesAndPvCurrentReply[] = {
     Dynamic(4, L"DIGITAL_UNITS", 725, 65),
     Dynamic(4, L"DIGITAL_VALUE", 725, 104),
 };
-constexpr Command kReadDynamicVariablesAndPvCurrent{3, OP_READ, {}, kReadDynamicVariablesAndPvCurrentReply,
+constexpr Command kReadDynamicVariablesAndPvCurrent{OP_READ, {}, kReadDynamicVariablesAndPvCurrentReply,
                                                     kReadCodes};
 
 // 14
 constexpr DataItem kReadPvSensorInfoReply[] = {
-    Var(L"response_code"),
-    Var(L"device_status"),
+    Var(var::response_code),
+    Var(var::device_status),
     Dynamic(1, L"SENSOR_SERIAL_NUMBER", 929, 64),
     Dynamic(1, L"SENSOR_UNITS", 929, 109),
     Dynamic(1, L"UPPER_SENSOR_LIMIT", 930, 64),
@@ -63,24 +63,24 @@ constexpr DataItem kReadPvSensorInfoReply[] = {
     Dynamic(1, L"MINIMUM_SPAN", 931, 64),
 };
 constexpr ResponseCode kReadPvSensorInfoCodes[] = {kSuccess, kDeviceSpecificError, kAccessRestricted};
-constexpr Command kReadPvSensorInfo{cmd::kReadPvSensorInfo, OP_READ, {}, kReadPvSensorInfoReply,
+constexpr Command kReadPvSensorInfo{OP_READ, {}, kReadPvSensorInfoReply,
                                     kReadPvSensorInfoCodes};
 
 // 15
 constexpr DataItem kReadPvOutputInfoReply[] = {
-    Var(L"response_code"),
-    Var(L"device_status"),
+    Var(var::response_code),
+    Var(var::device_status),
     Dynamic(1, L"ALARM_CODE", 998, 64),
     Dynamic(1, L"TRANSFER_FUNCTION", 998, 99),
     Dynamic(1, L"RANGE_UNITS", 999, 64),
     Dynamic(1, L"UPPER_RANGE_VALUE", 999, 100),
     Dynamic(1, L"LOWER_RANGE_VALUE", 999, 142),
     Dynamic(1, L"DAMPING_VALUE", 1000, 64),
-    Var(L"write_protect"),
-    Var(L"private_label_distributor"),
+    Var(var::write_protect),
+    Var(var::private_label_distributor),
 };
 constexpr ResponseCode kReadPvOutputInfoCodes[] = {kSuccess};
-constexpr Command kReadPvOutputInfo{cmd::kReadPvOutputInfo, OP_READ, {}, kReadPvOutputInfoReply,
+constexpr Command kReadPvOutputInfo{OP_READ, {}, kReadPvOutputInfoReply,
                                     kReadPvOutputInfoCodes};
 
 }  // namespace

@@ -14,59 +14,59 @@ constexpr ResponseCode kWriteCodes[] = {kSuccess, kTooFewDataBytes, kDeviceSpeci
 
 // The reply of commands 0 and 11; hardware_revision and physical_signaling_code share one byte.
 constexpr DataItem kIdentificationReply[] = {
-    Var(L"response_code"),
-    Var(L"device_status"),
+    Var(var::response_code),
+    Var(var::device_status),
     Const(254),
-    Var(L"manufacturer_id"),
-    Var(L"device_type"),
-    Var(L"request_preambles"),
-    Var(L"universal_revision"),
-    Var(L"transmitter_revision"),
-    Var(L"software_revision"),
-    Var(L"hardware_revision", 0xF8),
-    Var(L"physical_signaling_code", 0x07),
-    Var(L"device_flags"),
-    Var(L"device_id"),
+    Var(var::manufacturer_id),
+    Var(var::device_type),
+    Var(var::request_preambles),
+    Var(var::universal_revision),
+    Var(var::transmitter_revision),
+    Var(var::software_revision),
+    Var(var::hardware_revision, 0xF8),
+    Var(var::physical_signaling_code, 0x07),
+    Var(var::device_flags),
+    Var(var::device_id),
 };
 
 // 0
-constexpr Command kReadUniqueIdentifier{0, OP_READ, {}, kIdentificationReply, kReadCodes};
+constexpr Command kReadUniqueIdentifier{OP_READ, {}, kIdentificationReply, kReadCodes};
 
 // 6
-constexpr DataItem kPollingAddress[] = {Var(L"polling_address")};
-constexpr DataItem kWritePollingAddressReply[] = {Var(L"response_code"), Var(L"device_status"),
-                                                  Var(L"polling_address")};
+constexpr DataItem kPollingAddress[] = {Var(var::polling_address)};
+constexpr DataItem kWritePollingAddressReply[] = {Var(var::response_code), Var(var::device_status),
+                                                  Var(var::polling_address)};
 constexpr ResponseCode kWritePollingAddressCodes[] = {kSuccess,           kInvalidSelection,   kTooFewDataBytes,
                                                       kDeviceSpecificError, kWriteProtected, kAccessRestricted};
-constexpr Command kWritePollingAddress{6, OP_WRITE, kPollingAddress, kWritePollingAddressReply,
+constexpr Command kWritePollingAddress{OP_WRITE, kPollingAddress, kWritePollingAddressReply,
                                        kWritePollingAddressCodes};
 
 // 11
-constexpr DataItem kTag[] = {Var(L"tag")};
+constexpr DataItem kTag[] = {Var(var::tag)};
 constexpr ResponseCode kReadUniqueIdentifierWithTagCodes[] = {kSuccess, kTooFewDataBytes, kDeviceSpecificError,
                                                               kAccessRestricted};
-constexpr Command kReadUniqueIdentifierWithTag{11, OP_COMMAND, kTag, kIdentificationReply,
+constexpr Command kReadUniqueIdentifierWithTag{OP_COMMAND, kTag, kIdentificationReply,
                                                kReadUniqueIdentifierWithTagCodes};
 
 // 12 and 17
-constexpr DataItem kMessage[] = {Var(L"message")};
-constexpr DataItem kMessageReply[] = {Var(L"response_code"), Var(L"device_status"), Var(L"message")};
-constexpr Command kReadMessage{12, OP_READ, {}, kMessageReply, kReadCodes};
-constexpr Command kWriteMessage{17, OP_WRITE, kMessage, kMessageReply, kWriteCodes};
+constexpr DataItem kMessage[] = {Var(var::message)};
+constexpr DataItem kMessageReply[] = {Var(var::response_code), Var(var::device_status), Var(var::message)};
+constexpr Command kReadMessage{OP_READ, {}, kMessageReply, kReadCodes};
+constexpr Command kWriteMessage{OP_WRITE, kMessage, kMessageReply, kWriteCodes};
 
 // 13 and 18
-constexpr DataItem kTagDescriptorDate[] = {Var(L"tag"), Var(L"descriptor"), Var(L"date")};
-constexpr DataItem kTagDescriptorDateReply[] = {Var(L"response_code"), Var(L"device_status"), Var(L"tag"),
-                                                Var(L"descriptor"), Var(L"date")};
-constexpr Command kReadTagDescriptorDate{13, OP_READ, {}, kTagDescriptorDateReply, kReadCodes};
-constexpr Command kWriteTagDescriptorDate{18, OP_WRITE, kTagDescriptorDate, kTagDescriptorDateReply, kWriteCodes};
+constexpr DataItem kTagDescriptorDate[] = {Var(var::tag), Var(var::descriptor), Var(var::date)};
+constexpr DataItem kTagDescriptorDateReply[] = {Var(var::response_code), Var(var::device_status), Var(var::tag),
+                                                Var(var::descriptor), Var(var::date)};
+constexpr Command kReadTagDescriptorDate{OP_READ, {}, kTagDescriptorDateReply, kReadCodes};
+constexpr Command kWriteTagDescriptorDate{OP_WRITE, kTagDescriptorDate, kTagDescriptorDateReply, kWriteCodes};
 
 // 16 and 19
-constexpr DataItem kFinalAssemblyNumber[] = {Var(L"final_assembly_number")};
-constexpr DataItem kFinalAssemblyNumberReply[] = {Var(L"response_code"), Var(L"device_status"),
-                                                  Var(L"final_assembly_number")};
-constexpr Command kReadFinalAssemblyNumber{16, OP_READ, {}, kFinalAssemblyNumberReply, kReadCodes};
-constexpr Command kWriteFinalAssemblyNumber{19, OP_WRITE, kFinalAssemblyNumber, kFinalAssemblyNumberReply,
+constexpr DataItem kFinalAssemblyNumber[] = {Var(var::final_assembly_number)};
+constexpr DataItem kFinalAssemblyNumberReply[] = {Var(var::response_code), Var(var::device_status),
+                                                  Var(var::final_assembly_number)};
+constexpr Command kReadFinalAssemblyNumber{OP_READ, {}, kFinalAssemblyNumberReply, kReadCodes};
+constexpr Command kWriteFinalAssemblyNumber{OP_WRITE, kFinalAssemblyNumber, kFinalAssemblyNumberReply,
                                             kWriteCodes};
 
 }  // namespace

@@ -3,6 +3,7 @@
 // handling (polling_address, write_protect and private_label_distributor only), classes, type.
 // write_protect copies its two enumerator texts from write_protect_code at every build.
 
+#include "frame/catalogue.h"
 #include "items/tables/common_rows.h"
 #include "items/variable.h"
 
@@ -119,7 +120,7 @@ constexpr VarSpec kWriteProtect{
     .handling = {HANDLING_READ},
     .type = {.code = TYPE_ENUMERATED,
              .size = 1,
-             .enums = {.largest = 1, .rows = kWriteProtectRows, .source = L"write_protect_code"}},
+             .enums = {.largest = 1, .rows = kWriteProtectRows, .source = var::write_protect_code}},
 };
 
 constexpr VarSpec kPrivateLabelDistributor{

@@ -61,7 +61,7 @@ std::string pictureText(IPictureDisp* pic) {
 }
 
 // The component cannot be reached: why, on standard error; the exit status 1.
-int cannotCreate(const char* cls, HRESULT hr) {
+int cannotCreate(const zrk::ComponentClass& cls, HRESULT hr) {
     std::string reason;
     if (hr == REGDB_E_CLASSNOTREG) {
         reason = "the class is not registered in this Wine prefix";
@@ -74,7 +74,8 @@ int cannotCreate(const char* cls, HRESULT hr) {
         while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.')) reason.pop_back();
         if (reason.empty()) reason = "no description of this status";
     }
-    std::fprintf(stderr, "ddprobe: cannot create %s: %s (%s)\n", cls, status(hr).c_str(), reason.c_str());
+    std::fprintf(stderr, "ddprobe: cannot create %s: %s (%s)\n", utf8(cls.name).c_str(), status(hr).c_str(),
+                 reason.c_str());
     return 1;
 }
 
@@ -82,7 +83,7 @@ int info() {
     IKernelInformation* ki = nullptr;
     HRESULT hr = CoCreateInstance(kClsidKernelInformation, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IKernelInformation),
                                   reinterpret_cast<void**>(&ki));
-    if (FAILED(hr) || !ki) return cannotCreate("KernelInformation", hr);
+    if (FAILED(hr) || !ki) return cannotCreate(zrk::kKernelInformationClass, hr);
     bool ok = true;
     auto text = [&](const std::string& label, HRESULT r, BSTR s) {
         ok = ok && SUCCEEDED(r);
@@ -152,7 +153,7 @@ int info() {
 bool setUp(HostSetup& host) {
     host = HostSetup::create();
     if (FAILED(host.status) || !host.dataModel) {
-        cannotCreate("DDDataModel", host.status);
+        cannotCreate(zrk::kDataModelClass, host.status);
         return false;
     }
     return true;
@@ -408,7 +409,7 @@ int benchLateBound(int reads) {
     IDispatch* ki = nullptr;
     HRESULT hr = CoCreateInstance(kClsidKernelInformation, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
                                   reinterpret_cast<void**>(&ki));
-    if (FAILED(hr) || !ki) return cannotCreate("KernelInformation", hr);
+    if (FAILED(hr) || !ki) return cannotCreate(zrk::kKernelInformationClass, hr);
     long failures = 0;
     Stopwatch clock;
     for (int i = 0; i < reads; ++i) {

@@ -101,12 +101,12 @@ std::string systemMessage(LONG rc) {
 
 RegistrationCheck checkRegistration() {
     struct Class {
-        const char* name;
+        std::string name;
         const GUID& clsid;
         std::string state;  // how it is registered, as the problem says it; empty: to the DLL here
     };
-    Class classes[] = {{"KernelInformation", zrk::kClsidKernelInformation, {}},
-                       {"DDDataModel", zrk::kClsidDDDataModel, {}}};
+    Class classes[] = {{hosttest::utf8(zrk::kKernelInformationClass.name), zrk::kKernelInformationClass.clsid, {}},
+                       {hosttest::utf8(zrk::kDataModelClass.name), zrk::kDataModelClass.clsid, {}}};
     std::wstring own;
     zrk::modulePath(nullptr, own);  // empty when unreadable: then nothing matches
     const std::wstring expected = own.substr(0, own.find_last_of(L"\\/") + 1) + kComponentFile;
