@@ -109,7 +109,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "frame/catalogue_check.h"
+#include "frame/catalogue.h"  // VarName looks a literal name up in the catalogue
 #include "frame/com.h"
 #include "frame/host_constants.h"
 #include "methods/body_locals.h"
