@@ -145,14 +145,14 @@ constexpr Checked<Menu> kMenuMember = Menu{L"l", kMemberOfNoArray};  // fault: n
 // ---- names a method body hands the host: abort methods, variables, a member reference's array,
 // written in a statement or in a table ----
 void misspeltBodyNames(MethodFrame& f) {
-    f.add_abort_method(L"leave_fixed_curent_mode");  // fault: no_method_of_this_name
-    f.remove_abort_method(L"tag");  // fault: no_method_of_this_name
+    f.add_abort_method(L"leave_fixed_curent_mode");  // fault: no_method_of_this_name:leave_fixed_curent_mode
+    f.remove_abort_method(L"tag");  // fault: no_method_of_this_name:tag
     f.ivar_value(L"write_protekt");  // fault: no_variable_of_this_name
     f.get_dev_var_value(L"", IDS_NONE, L"sensor1_digital_valve");  // fault: no_variable_of_this_name
 }
-constexpr MethodName kAbortMethods[] = {L"auto_loop_msg", L"AM_snsr_1_trims"};  // fault: no_method_of_this_name
-constexpr VariableName kStatusVariables[] = {L"xmtr_specific_status_4", L"xmtr_specific_status_5"};  // fault: no_variable_of_this_name
-constexpr MemberRef kElementOfNoArray{L"sensor_variable", 0, L"SENSOR_TYPE", kDeviceMethodsFile, 1, 1, 1};  // fault: no_array_of_this_name
+constexpr MethodName kAbortMethods[] = {L"auto_loop_msg", L"AM_snsr_1_trims"};  // fault: no_method_of_this_name:AM_snsr_1_trims
+constexpr VariableName kStatusVariables[] = {L"xmtr_specific_status_4", L"xmtr_specific_status_5"};  // fault: no_variable_of_this_name:xmtr_specific_status_5
+constexpr MemberRef kElementOfNoArray{L"sensor_variable", 0, L"SENSOR_TYPE", kDeviceMethodsFile, 1, 1, 1};  // fault: no_array_of_this_name:sensor_variable
 
 // ---- a player handed data that is not constant ----
 void playRuntimeData(IDDKernel* kernel, IComponentModel* model, IVarAttrs** obj) {
