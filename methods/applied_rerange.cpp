@@ -40,8 +40,8 @@ constexpr const wchar_t* kConfirm20 =
     L"|de|Als 20mA setzen;Wert neu ablesen;Belassen"
     L"|kt|20.b.mA.e.no ataitosite seltutosimasu;nyuuryokuwo yarinaosimasu;yomitoriwo tyuusisimasu";
 
-constexpr MemberRef kValueAt{L"dynamic_variables", 1, L"DIGITAL_VALUE", kCommonMethodsFile, 484, 66, 72};
-constexpr MemberRef kUnitsAt{L"dynamic_variables", 1, L"DIGITAL_UNITS", kCommonMethodsFile, 485, 66, 72};
+constexpr MemberRef kValueAt{arrays::dynamic_variables, 1, L"DIGITAL_VALUE", kCommonMethodsFile, 484, 66, 72};
+constexpr MemberRef kUnitsAt{arrays::dynamic_variables, 1, L"DIGITAL_UNITS", kCommonMethodsFile, 485, 66, 72};
 
 // The two points: the choice at the point prompt selects one by its position.
 struct RangePoint {
@@ -92,7 +92,7 @@ void statements(MethodFrame& f) {
     f._set_device_status(MASK_ALL, ACTION_IGNORE);
     f.SetLocalText(disp_string1, kRemoveLoopWarning);
     f.acknowledge(textOf(disp_string1), IDS_NONE);
-    f.add_abort_method(L"return_to_normal");
+    f.add_abort_method(methods::return_to_normal);
     f.Array(varid)[0] = f.VARID(kValueAt);
     f.Array(varid)[1] = f.VARID(kUnitsAt);
     for (;;) {

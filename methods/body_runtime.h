@@ -78,14 +78,15 @@
 //   - Text arguments: textOf(local) for "text of disp_string1", or a literal L"..." passed as it is.
 //     Multi-language texts go into a text local with f.SetLocalText(local, L"en|fr|...|de|...").
 //   - Ids: IDS_NONE or IDS_ARRAY(long-array local).
-//   - Item names: every variable and abort method a body names is an item of the catalogue, and
-//     the build checks it as it checks a menu's entries (frame/catalogue_check.h). A literal is
-//     checked where the statement writes it (f.iassign(L"calibrator_mode", 1),
-//     f.add_abort_method(L"return_to_normal")); a name that a table holds is written as a
-//     VariableName or MethodName and checked in the table; a member reference's array is an
-//     ArrayName. A name that is no item of that kind in the catalogue does not compile; the error
-//     names the fault as for a menu's entry (no_variable_of_this_name, no_method_of_this_name,
-//     no_array_of_this_name) at the statement or the table's row.
+//   - Item names: every variable and abort method a body names is an item of the catalogue, named
+//     as a menu's entries are, by the catalogue's constants (frame/catalogue.h):
+//     f.iassign(var::calibrator_mode, 1), f.add_abort_method(methods::return_to_normal); a table's
+//     names are VariableName or MethodName (var::tag), a member reference's array an ArrayName
+//     (arrays::sensor_variables). A misspelt constant does not compile, and the error names it
+//     with its close match ('write_protekt' is not a member of 'zrk::var'; did you mean
+//     'write_protect'?); a name written as text (L"write_protect") is looked up as well, and its
+//     fault names the kind (no_variable_of_this_name, no_method_of_this_name,
+//     no_array_of_this_name) and quotes the text byte by byte (frame/catalogue_check.h).
 //   - Variables: a literal name, a MemberRef site (resolved afresh by the builtin), or a Bstr that
 //     f.resolve(site) returned.
 //   - Values: a builtin's value is returned once its abort check has passed; store it with the

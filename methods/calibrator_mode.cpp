@@ -29,7 +29,7 @@ void statements(MethodFrame& f) {
     f.Long(cal_mode_choice) = f.select_from_list(
         L"Exiting Sensor Trim:  Should Active Calibrator be Disabled?", IDS_NONE, L"Disable Calibrator;Leave It On");
     if (f.Long(cal_mode_choice) != 0) return;
-    f.iassign(L"calibrator_mode", 1);  // "Off (Normal)"
+    f.iassign(var::calibrator_mode, 1);  // "Off (Normal)"
     f.send_command(cmd::write_calibrator_mode);
     f.send_command(cmd::read_calibrator_mode);
 }

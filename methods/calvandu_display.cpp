@@ -19,7 +19,7 @@ constexpr const wchar_t* kInactive =
     L"CalVanDu:  Inactive\r\n\r\n R0   =%[8.3f]{R0}\r\n Alpha=%[12.6e]{alpha}\r\n Delta=%[9.6f]{delta}\r\n"
     L" Beta =%[9.6f]{beta}";
 
-constexpr ArrayName kArray = L"sensor_variables";
+constexpr ArrayName kArray = arrays::sensor_variables;
 constexpr const wchar_t* kFile = kDeviceMethodsFile;
 constexpr MemberRef kCoeff0{kArray, 0, L"SPECIAL_SENSOR_COEFF_0", kFile, 4629, 41, 49};
 constexpr MemberRef kCoeff1{kArray, 0, L"SPECIAL_SENSOR_COEFF_1", kFile, 4629, 105, 113};

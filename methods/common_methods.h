@@ -12,7 +12,7 @@ namespace zrk {
 
 // dynamic_variables[1].ANALOG_VALUE at a site of the common-practice methods.
 constexpr MemberRef analogOutputAt(int line, int elementColumn, int memberColumn) {
-    return {L"dynamic_variables", 1, L"ANALOG_VALUE", kCommonMethodsFile, line, elementColumn, memberColumn};
+    return {arrays::dynamic_variables, 1, L"ANALOG_VALUE", kCommonMethodsFile, line, elementColumn, memberColumn};
 }
 
 // Before a method changes the loop current, and after it has let go of it.

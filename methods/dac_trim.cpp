@@ -62,8 +62,8 @@ void trim(MethodFrame& f, const TrimPoint& point) {
     f.send(cmd::enter_exit_fixed_pv_current_mode, status);
     if (responseCode(f) != response::kSuccess) failureExit(f, cmd::enter_exit_fixed_pv_current_mode);
     if (point.swapAbortMethods) {
-        f.remove_abort_method(L"return_to_normal");
-        f.add_abort_method(L"leave_fixed_current_mode");
+        f.remove_abort_method(methods::return_to_normal);
+        f.add_abort_method(methods::leave_fixed_current_mode);
         f.Array(var_ids)[0] = f.VARID(kIdAt);
     }
     do {
@@ -89,7 +89,7 @@ void statements(MethodFrame& f) {
     f.Long(slen2) = 60;
     f.SetLocalText(disp_string1, kRemoveLoopWarning);
     f.acknowledge(textOf(disp_string1), IDS_NONE);
-    f.add_abort_method(L"return_to_normal");
+    f.add_abort_method(methods::return_to_normal);
     f.SetLocalText(disp_string1, kConnectReferenceMeter);
     f.acknowledge(textOf(disp_string1), IDS_NONE);
     f._set_comm_status(MASK_ALL, ACTION_IGNORE);

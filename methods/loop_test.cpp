@@ -52,7 +52,7 @@ void statements(MethodFrame& f) {
     f.Long(slen2) = 60;
     f.SetLocalText(disp_string1, kRemoveLoopWarning);
     f.acknowledge(textOf(disp_string1), IDS_NONE);
-    f.add_abort_method(L"return_to_normal");
+    f.add_abort_method(methods::return_to_normal);
     f._set_all_resp_code(ACTION_IGNORE);
     f._set_comm_status(MASK_ALL, ACTION_IGNORE);
     f._set_device_status(MASK_ALL, ACTION_IGNORE);
@@ -85,8 +85,8 @@ void statements(MethodFrame& f) {
                 AbortAfterError(f, disp_string1);
             }
             if (code() == response::kSuccess) {
-                f.remove_abort_method(L"return_to_normal");
-                f.add_abort_method(L"leave_fixed_current_mode");
+                f.remove_abort_method(methods::return_to_normal);
+                f.add_abort_method(methods::leave_fixed_current_mode);
                 f.Long(use_abort_method) = 1;
             }
         }

@@ -137,7 +137,7 @@ void statements(MethodFrame& f) {
     f.Single(high) = 20.0f;
     f.SetLocalText(disp_string1, kRemoveLoopWarning);
     f.acknowledge(textOf(disp_string1), IDS_NONE);
-    f.add_abort_method(L"return_to_normal");
+    f.add_abort_method(methods::return_to_normal);
 
     // The scale: "Proceed" keeps it, any other choice asks for both values until they differ.
     for (;;) {
@@ -162,8 +162,8 @@ void statements(MethodFrame& f) {
     f.SetLocalText(disp_string1, kSetting4mA);
     f.acknowledge(textOf(disp_string1), IDS_NONE);
     fix(f, kPoint4);
-    f.remove_abort_method(L"return_to_normal");
-    f.add_abort_method(L"leave_fixed_current_mode");
+    f.remove_abort_method(methods::return_to_normal);
+    f.add_abort_method(methods::leave_fixed_current_mode);
     trim(f, kPoint4);
 
     f.SetLocalText(disp_string1, kSetting20mA);

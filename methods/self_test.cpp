@@ -13,8 +13,8 @@ namespace {
 constexpr long kMoreReads = 4;  // reads after the first one while the device stays busy
 
 constexpr VariableName kStatusVariables[] = {
-    L"xmtr_specific_status_0", L"xmtr_specific_status_1", L"xmtr_specific_status_2",
-    L"xmtr_specific_status_3", L"xmtr_specific_status_4",
+    var::xmtr_specific_status_0, var::xmtr_specific_status_1, var::xmtr_specific_status_2,
+    var::xmtr_specific_status_3, var::xmtr_specific_status_4,
 };
 
 struct DeviceTest {
@@ -28,11 +28,11 @@ struct DeviceTest {
 };
 
 constexpr DeviceTest kSelfTest{
-    L"auto_loop_msg", cmd::perform_transmitter_self_test, 6, L" Self Test\r\n in progress.\r\n   Please wait...",
+    methods::auto_loop_msg, cmd::perform_transmitter_self_test, 6, L" Self Test\r\n in progress.\r\n   Please wait...",
     L"Device may be stuck in selftest.", L"Self Test OK", false,
 };
 constexpr DeviceTest kMasterReset{
-    L"AM_read_active_calibrator_mode", cmd::perform_master_reset, 5,
+    methods::AM_read_active_calibrator_mode, cmd::perform_master_reset, 5,
     L" Master Reset\r\n in progress.\r\n   Please wait...", L"Device may be stuck in master reset.", L"Master Reset OK",
     true,
 };

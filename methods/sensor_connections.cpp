@@ -47,7 +47,7 @@ constexpr const wchar_t* kCoefficients =
 constexpr const wchar_t* kRevertingToFactory = L"Reverting to Factory Trim Mode...";
 
 // References to members of sensor 1's collection, at their places in the method.
-constexpr ArrayName kArray = L"sensor_variables";
+constexpr ArrayName kArray = arrays::sensor_variables;
 constexpr const wchar_t* kFile = kDeviceMethodsFile;
 constexpr MemberRef ref(const wchar_t* member, int line, int elementColumn, int memberColumn) {
     return MemberRef{kArray, 0, member, kFile, line, elementColumn, memberColumn};
@@ -117,7 +117,7 @@ bool EntryAndSensorType(MethodFrame& f) {
     f._set_resp_code(response::kTooFewDataBytes, ACTION_ABORT);
     f._set_resp_code(response::kInvalidSensorNumber, ACTION_ABORT);
     f.send_command(cmd::read_pv_output_info);
-    if (f.ivar_value(L"write_protect") == 1) {
+    if (f.ivar_value(var::write_protect) == 1) {
         f.acknowledge(kWriteProtection, IDS_NONE);
         f.process_abort();
     } else {
@@ -125,11 +125,11 @@ bool EntryAndSensorType(MethodFrame& f) {
     }
     f.send_command(cmd::read_max_number_device_sensors);
     f.send_command(cmd::read_transmitter_variable_assignments);
-    f.iassign(L"sensor_number_variable_code", 0);
+    f.iassign(var::sensor_number_variable_code, 0);
     f.send_command(cmd::read_static_data_configuration);
     f.acknowledge(kManualLoopWarning, IDS_NONE);
-    f.add_abort_method(L"auto_loop_msg");
-    f.iassign(L"sensor_number_variable_code", 0);
+    f.add_abort_method(methods::auto_loop_msg);
+    f.iassign(var::sensor_number_variable_code, 0);
     f.get_dev_var_value(kEnterType, IDS_NONE, kTypeEntered);
     {
         const Bstr type = f.resolve(kTypeRead);
@@ -137,10 +137,10 @@ bool EntryAndSensorType(MethodFrame& f) {
         if (f.ivar_value(type) != kTypeNotUsed) return true;
     }
     // Every code is read before the decision.
-    const short pv = f.ivar_value(L"primary_variable_code");
-    const short sv = f.ivar_value(L"secondary_variable_code");
-    const short tv = f.ivar_value(L"tertiary_variable_code");
-    const short qv = f.ivar_value(L"fourth_variable_code");
+    const short pv = f.ivar_value(var::primary_variable_code);
+    const short sv = f.ivar_value(var::secondary_variable_code);
+    const short tv = f.ivar_value(var::tertiary_variable_code);
+    const short qv = f.ivar_value(var::fourth_variable_code);
     if (pv == kSensor1Mapped || sv == kSensor1Mapped || tv == kSensor1Mapped || qv == kSensor1Mapped) {
         f.acknowledge(kStillMapped, IDS_NONE);
         f.process_abort();
@@ -216,9 +216,9 @@ void CoefficientEntry(MethodFrame& f) {
 // Sends the configuration until the device takes it, then returns sensor 1 to factory trim and
 // reads back its trim data.
 void ConfigurationSend(MethodFrame& f) {
-    f.remove_abort_method(L"auto_loop_msg");
-    f.add_abort_method(L"AM_snsr_1_config");
-    f.add_abort_method(L"auto_loop_msg");
+    f.remove_abort_method(methods::auto_loop_msg);
+    f.add_abort_method(methods::AM_snsr_1_config);
+    f.add_abort_method(methods::auto_loop_msg);
     f.Long(done) = 0;
     long unprompted = 0;
     for (;;) {
@@ -248,7 +248,7 @@ void ConfigurationSend(MethodFrame& f) {
             throw ComponentFault{E_ABORT};
         }
     }
-    f.remove_abort_method(L"AM_snsr_1_config");
+    f.remove_abort_method(methods::AM_snsr_1_config);
     f.send_command(cmd::read_trim_units);
     f.send_command(cmd::read_transmitter_variable_information);
     f.send_command(cmd::read_pv_output_info);
@@ -256,7 +256,7 @@ void ConfigurationSend(MethodFrame& f) {
     f.send_command(cmd::write_calibration_mode);
     f.delay(1, L"", IDS_NONE);
     f.send_command(cmd::read_static_data_trim);
-    f.remove_abort_method(L"auto_loop_msg");
+    f.remove_abort_method(methods::auto_loop_msg);
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
 
@@ -298,7 +298,7 @@ void MethodBody_AM_snsr_1_config(IDDKernel* Kernel, IComponentModel* ComponentMo
         f._set_comm_status(MASK_ALL, ACTION_IGNORE);
         f._set_device_status(MASK_ALL, ACTION_IGNORE);
         f._set_no_device(ACTION_IGNORE);
-        f.iassign(L"sensor_number_variable_code", 0);
+        f.iassign(var::sensor_number_variable_code, 0);
         f.send_command(cmd::read_trim_units);
         f.send_command(cmd::read_transmitter_variable_information);
         f.send_command(cmd::read_pv_output_info);

@@ -37,10 +37,10 @@ ZRK_LOCALS_END(kLocals);
 
 // Member references of the body: sensor_variables[trimSnsrIndx].X and transmitter_variables[dev_var].X.
 constexpr MemberRef sensorRef(const wchar_t* member, int line, int elementColumn, int memberColumn) {
-    return {L"sensor_variables", 0, member, kDeviceMethodsFile, line, elementColumn, memberColumn, trimSnsrIndx};
+    return {arrays::sensor_variables, 0, member, kDeviceMethodsFile, line, elementColumn, memberColumn, trimSnsrIndx};
 }
 constexpr MemberRef measurementRef(const wchar_t* member, int line, int elementColumn, int memberColumn) {
-    return {L"transmitter_variables", 0, member, kDeviceMethodsFile, line, elementColumn, memberColumn, dev_var};
+    return {arrays::transmitter_variables, 0, member, kDeviceMethodsFile, line, elementColumn, memberColumn, dev_var};
 }
 
 constexpr MemberRef kSensorType = sensorRef(L"SENSOR_TYPE", 3843, 38, 53);
@@ -82,13 +82,13 @@ void CheckPreconditions(MethodFrame& f) {
     f.Long(dev_var) = checked::add(f.Long(trimSnsrIndx), 2);
 
     f.send_command(cmd::read_pv_output_info);
-    if (f.ivar_value(L"write_protect") == 1) {
+    if (f.ivar_value(var::write_protect) == 1) {
         f.acknowledge(L" >>> ABORTING <<<\r\nWrite Protection is enabled, it must be disabled to do a sensor trim.",
                       IDS_NONE);
         f.process_abort();
     }
 
-    f.iassign(L"sensor_number_variable_code", f.Long(trimSnsrIndx));
+    f.iassign(var::sensor_number_variable_code, f.Long(trimSnsrIndx));
     f.send_command(cmd::read_static_data_configuration);
     if (f.ivar_value(kSensorType) == NOT_CONFIGURED) {
         f.acknowledge(L" >>> ABORTING <<<\r\nSnsr %{trimSnsrNum} is not configured.", IDS_NONE);
@@ -96,7 +96,7 @@ void CheckPreconditions(MethodFrame& f) {
     }
 
     f.send_command(cmd::read_max_number_device_sensors);
-    f.iassign(L"sensor_number_variable_code", f.Long(trimSnsrIndx));
+    f.iassign(var::sensor_number_variable_code, f.Long(trimSnsrIndx));
     f.send_command(cmd::read_2_wire_ohms_lead_correction);
 
     short connection = f.ivar_value(kSensorConn);
@@ -114,25 +114,25 @@ void CheckPreconditions(MethodFrame& f) {
 void SetUp(MethodFrame& f) {
     f.acknowledge(kManualLoopWarning, IDS_NONE);
     f.send_command(cmd::read_calibrator_mode);
-    f.Long(orig_ACM) = f.ivar_value(L"calibrator_mode");
+    f.Long(orig_ACM) = f.ivar_value(var::calibrator_mode);
     if (f.Long(orig_ACM) == CALIBRATOR_ON) {
         f.Long(cal_mode_choice) = 1;
-        f.add_abort_method(L"AM_turn_off_calibrator_mode");
+        f.add_abort_method(methods::AM_turn_off_calibrator_mode);
         f.acknowledge(L"Sensor Trim:  Active Calibrator is already enabled.", IDS_NONE);
     } else {
         f.Long(cal_mode_choice) =
             f.select_from_list(L"Sensor Trim:  Are you using an Active Calibrator", IDS_NONE, L"Yes;No");
         if (f.Long(cal_mode_choice) == 0) {
-            f.add_abort_method(L"AM_turn_off_calibrator_mode");
-            f.iassign(L"calibrator_mode", CALIBRATOR_ON);
+            f.add_abort_method(methods::AM_turn_off_calibrator_mode);
+            f.iassign(var::calibrator_mode, CALIBRATOR_ON);
             f.send_command(cmd::write_calibrator_mode);
         }
     }
-    f.add_abort_method(L"AM_snsr_1_trim");
-    f.add_abort_method(L"auto_loop_msg");
+    f.add_abort_method(methods::AM_snsr_1_trim);
+    f.add_abort_method(methods::auto_loop_msg);
 
     f.get_dev_var_value(L"Enter Snsr Trim Units", IDS_NONE, kTrimUnitsEntry);
-    f.iassign(L"sensor_number_variable_code", f.Long(trimSnsrIndx));
+    f.iassign(var::sensor_number_variable_code, f.Long(trimSnsrIndx));
     f._set_resp_code(response::kInvalidTrimPointUnit, ACTION_ABORT);
     f.send_command(cmd::read_static_data_trim);
 
@@ -185,9 +185,9 @@ bool CheckTrim(MethodFrame& f) {
         f.process_abort();
     }
     if (f.GetByte(xmtr_status, 2) & EXCESS_CORRECTION)
-        f.display_xmtr_status(L"xmtr_specific_status_2", EXCESS_CORRECTION);
+        f.display_xmtr_status(var::xmtr_specific_status_2, EXCESS_CORRECTION);
     if (f.GetByte(xmtr_status, 2) & TRIM_UPDATE_FAILURE)
-        f.display_xmtr_status(L"xmtr_specific_status_2", TRIM_UPDATE_FAILURE);
+        f.display_xmtr_status(var::xmtr_specific_status_2, TRIM_UPDATE_FAILURE);
     // Each bit is read for the test, both always.
     bool excess = f.GetByte(xmtr_status, 2) & EXCESS_CORRECTION;
     bool updateFailure = f.GetByte(xmtr_status, 2) & TRIM_UPDATE_FAILURE;
@@ -199,7 +199,7 @@ void Verify(MethodFrame& f) {
     f.delay(1, L"Verifying Snsr Trim Complete...", IDS_NONE);
     f.Single(pv) = 0.0f;
     f.Long(i) = 0;
-    f.iassign(L"transmitter_variable_code_1", f.Long(dev_var));
+    f.iassign(var::transmitter_variable_code_1, f.Long(dev_var));
     do {
         f._set_resp_code(response::kInvalidSelection, ACTION_ABORT);
         f._set_resp_code(response::kTooFewDataBytes, ACTION_ABORT);
@@ -244,16 +244,16 @@ void TrimPoints(MethodFrame& f) {
 
 // Undoes the set-up and re-reads the trim data and the calibrator mode.
 void CleanUp(MethodFrame& f) {
-    f.remove_abort_method(L"AM_snsr_1_trim");
+    f.remove_abort_method(methods::AM_snsr_1_trim);
     if (f.Long(orig_ACM) == CALIBRATOR_OFF) {
-        f.iassign(L"calibrator_mode", CALIBRATOR_OFF);
+        f.iassign(var::calibrator_mode, CALIBRATOR_OFF);
         f._set_all_resp_code(ACTION_IGNORE);
         f.send_command(cmd::write_calibrator_mode);
-        f.remove_abort_method(L"AM_turn_off_calibrator_mode");
+        f.remove_abort_method(methods::AM_turn_off_calibrator_mode);
     }
     f.send_command(cmd::read_static_data_trim);
     f.send_command(cmd::read_calibrator_mode);
-    f.remove_abort_method(L"auto_loop_msg");
+    f.remove_abort_method(methods::auto_loop_msg);
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
 

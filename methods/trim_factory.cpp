@@ -22,8 +22,8 @@ constexpr long kMaxSends = 100;
 constexpr const wchar_t* kReverted = L"Trim location has reverted to factory trim mode.";
 constexpr const wchar_t* kReverting = L"Trim mode reverting to Factory Trim...";
 
-constexpr MemberRef kCalibFactory{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4187, 32, 38};
-constexpr MemberRef kCalibAbort{L"sensor_variables", 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4230, 31, 36};
+constexpr MemberRef kCalibFactory{arrays::sensor_variables, 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4187, 32, 38};
+constexpr MemberRef kCalibAbort{arrays::sensor_variables, 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4230, 31, 36};
 
 // The response code of the last send.
 unsigned char code(MethodFrame& f, TextLocal status) {
@@ -42,8 +42,8 @@ void statements(MethodFrame& f) {
     f._set_device_status(MASK_ALL, ACTION_IGNORE);
     f._set_all_resp_code(ACTION_IGNORE);
     f.acknowledge(kManualLoopWarning, IDS_NONE);
-    f.add_abort_method(L"auto_loop_msg");
-    f.iassign(L"sensor_number_variable_code", 0);
+    f.add_abort_method(methods::auto_loop_msg);
+    f.iassign(var::sensor_number_variable_code, 0);
     f.iassign(kCalibFactory, 0);
     long sends = 0;
     do {
@@ -57,7 +57,7 @@ void statements(MethodFrame& f) {
         if (sends == kMaxSends && code(f, status) != response::kSuccess) throw ComponentFault{E_ABORT};
     } while (code(f, status) != response::kSuccess);
     f.delay(3, kReverted, IDS_NONE);
-    f.remove_abort_method(L"auto_loop_msg");
+    f.remove_abort_method(methods::auto_loop_msg);
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
 
@@ -70,7 +70,7 @@ ZRK_LOCAL(status, Text, 3);
 ZRK_LOCALS_END(kLocals);
 
 void statements(MethodFrame& f) {
-    f.iassign(L"sensor_number_variable_code", 0);
+    f.iassign(var::sensor_number_variable_code, 0);
     f.iassign(kCalibAbort, 0);
     f._set_all_resp_code(ACTION_IGNORE);
     f._set_comm_status(MASK_ALL, ACTION_IGNORE);

@@ -28,10 +28,10 @@ struct Offer {
     const wchar_t* options;
 };
 constexpr Offer kOffers[] = {
-    {L"Select PV", L"primary_variable_code", L"TermTemp", L"TermTemp;Snsr 1"},
-    {L"Select SV", L"secondary_variable_code", L"TermTemp;Not Used", L"TermTemp;Snsr 1;Not Used"},
-    {L"Select TV", L"tertiary_variable_code", L"TermTemp;Not Used", L"TermTemp;Snsr 1;Not Used"},
-    {L"Select QV", L"fourth_variable_code", L"TermTemp;Not Used", L"TermTemp;Snsr 1;Not Used"},
+    {L"Select PV", var::primary_variable_code, L"TermTemp", L"TermTemp;Snsr 1"},
+    {L"Select SV", var::secondary_variable_code, L"TermTemp;Not Used", L"TermTemp;Snsr 1;Not Used"},
+    {L"Select TV", var::tertiary_variable_code, L"TermTemp;Not Used", L"TermTemp;Snsr 1;Not Used"},
+    {L"Select QV", var::fourth_variable_code, L"TermTemp;Not Used", L"TermTemp;Snsr 1;Not Used"},
 };
 
 // The code a choice writes: PV is never "not used"; without sensor 1 nothing maps to it.
@@ -64,20 +64,20 @@ void statements(MethodFrame& f) {
     f._set_resp_code(response::kInvalidSensorNumber, ACTION_ABORT);
     f._set_device_status(MASK_ALL, ACTION_IGNORE);
     f.acknowledge(kManualLoopWarning, IDS_NONE);
-    f.add_abort_method(L"AM_re_read_mapping");
-    f.add_abort_method(L"auto_loop_msg");
+    f.add_abort_method(methods::AM_re_read_mapping);
+    f.add_abort_method(methods::auto_loop_msg);
     f.send_command(cmd::read_max_number_device_sensors);
-    f.iassign(L"sensor_number_variable_code", 0);
+    f.iassign(var::sensor_number_variable_code, 0);
     f.send_command(cmd::read_static_data_configuration);
-    if (f.ivar_value(L"max_sensors") == 2) {
-        f.iassign(L"sensor_number_variable_code", 1);
+    if (f.ivar_value(var::max_sensors) == 2) {
+        f.iassign(var::sensor_number_variable_code, 1);
         f.send_command(cmd::read_static_data_configuration);
     }
     f.send_command(cmd::read_transmitter_variable_assignments);
     f.Long(i) = 0;
     while (f.Long(i) < 4) {
         const Offer& offer = kOffers[f.Long(i)];
-        const bool withoutSensor = f.ivar_value(L"sensor_1_type") == kNotUsed;
+        const bool withoutSensor = f.ivar_value(var::sensor_1_type) == kNotUsed;
         f.Long(usrInput) =
             f.select_from_list(offer.prompt, IDS_NONE, withoutSensor ? offer.optionsWithoutSensor : offer.options);
         f.iassign(offer.variable, codeOf(f.Long(i), withoutSensor, f.Long(usrInput)));
@@ -97,16 +97,16 @@ void statements(MethodFrame& f) {
         f.process_abort();
         f.Long(i) = checked::add(f.Long(i), 1);
     }
-    f.remove_abort_method(L"AM_re_read_mapping");
+    f.remove_abort_method(methods::AM_re_read_mapping);
     f.send_command(cmd::read_transmitter_variable_assignments);
-    static constexpr VariableName kCodes[] = {L"primary_variable_code", L"secondary_variable_code",
-                                              L"tertiary_variable_code", L"fourth_variable_code"};
+    static constexpr VariableName kCodes[] = {var::primary_variable_code, var::secondary_variable_code,
+                                              var::tertiary_variable_code, var::fourth_variable_code};
     for (long i = 0; i < 4; ++i) {
         const short id = f.VARID(kCodes[i]);
         f.Array(v_id)[i] = id;
     }
     f.acknowledge(kSummary, IDS_ARRAY(v_id));
-    f.remove_abort_method(L"auto_loop_msg");
+    f.remove_abort_method(methods::auto_loop_msg);
     f.acknowledge(kReturnLoopWarning, IDS_NONE);
 }
 

@@ -15,6 +15,7 @@
 #include "frame/host_constants.h"
 #include "frame/com.h"
 #include "recording_host/host.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 
@@ -22,18 +23,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct Fixture : testing::Test {
-    HostSetup host = HostSetup::create();
-    void SetUp() override {
-        ASSERT_EQ(host.status, S_OK);
-        trace().clear();
-        trace().failAt(0, S_OK);
-    }
-    void TearDown() override {
-        trace().failAt(0, S_OK);
-        EXPECT_EQ(outstanding(), 0) << accountReport();
-        EXPECT_EQ(factoryReferences(), 0);
-    }
+struct Fixture : HostSetupTest {
     IDDDataModel* dm() { return host.dataModel.get(); }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "recording_host/host.h"
+#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 
@@ -36,14 +37,15 @@ VARIANT omitted() {
     return v;
 }
 
-struct KeyedCollectionTest : testing::Test {
-    HostSetup host = HostSetup::create();
+// A new collection from the data model (as the compiler attributes), let go of before the count of
+// what is still held.
+struct KeyedCollectionTest : HostSetupTest {
     Held<IKeyedCollection> c;
-    void SetUp() override {
-        ASSERT_EQ(host.status, S_OK);
+    void prepare() override {
         ASSERT_EQ(host.dataModel->GetCompilerAttrs(c.out()), S_OK);
         ASSERT_TRUE(c.get());
     }
+    void release() override { c = nullptr; }
     HRESULT add(VARIANT item, const wchar_t* key, VARIANT before = omitted(), VARIANT after = omitted()) {
         VARIANT k = key ? text(key) : omitted();
         HRESULT hr = c->Add(&item, &k, &before, &after);
@@ -168,8 +170,8 @@ TEST_F(KeyedCollectionTest, EnumeratesInOrderThroughIDispatch) {
 // An enumerator over the items 1, 2, 3, moved forward by `start` items with Next(1).
 struct EnumeratorTest : KeyedCollectionTest {
     Held<IEnumVARIANT> e;
-    void SetUp() override {
-        KeyedCollectionTest::SetUp();
+    void prepare() override {
+        KeyedCollectionTest::prepare();
         for (long x : {1, 2, 3}) ASSERT_EQ(add(i4(x), nullptr), S_OK);
         Held<IUnknown> unknown;
         ASSERT_EQ(c->_NewEnum(unknown.out()), S_OK);

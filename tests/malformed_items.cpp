@@ -147,8 +147,11 @@ constexpr Checked<Menu> kMenuMember = Menu{L"l", kMemberOfNoArray};  // fault: n
 void misspeltBodyNames(MethodFrame& f) {
     f.add_abort_method(L"leave_fixed_curent_mode");  // fault: no_method_of_this_name:leave_fixed_curent_mode
     f.remove_abort_method(L"tag");  // fault: no_method_of_this_name:tag
-    f.ivar_value(L"write_protekt");  // fault: no_variable_of_this_name
-    f.get_dev_var_value(L"", IDS_NONE, L"sensor1_digital_valve");  // fault: no_variable_of_this_name
+    f.ivar_value(L"write_protekt");  // fault: no_variable_of_this_name:write_protekt
+    f.get_dev_var_value(L"", IDS_NONE, L"sensor1_digital_valve");  // fault: no_variable_of_this_name:sensor1_digital_valve
+    f.add_abort_method(methods::leave_fixed_curent_mode);  // fault: not_in_catalogue:methods::leave_fixed_curent_mode
+    f.ivar_value(var::write_protekt);  // fault: not_in_catalogue:var::write_protekt
+    f.add_abort_method(var::write_protect);  // fault: wrong_kind:KIND_VARIABLE_as_KIND_METHOD
 }
 constexpr MethodName kAbortMethods[] = {L"auto_loop_msg", L"AM_snsr_1_trims"};  // fault: no_method_of_this_name:AM_snsr_1_trims
 constexpr VariableName kStatusVariables[] = {L"xmtr_specific_status_4", L"xmtr_specific_status_5"};  // fault: no_variable_of_this_name:xmtr_specific_status_5

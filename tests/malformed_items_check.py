@@ -13,7 +13,8 @@ a macro expanded on that line draws), and every error must be one so expected:
 - names of the catalogue (frame/catalogue.h), each fault by the compiler's own message, which names
   the name: "not_in_catalogue:KIND::NAME", a name that the catalogue's constants of KIND (var,
   menus, ...) lack; "wrong_kind:KIND::NAME_as_ITEMKIND", an item's constant where a name of another
-  item kind belongs; "name_given_twice:NAME", a name that one kind's list gives twice;
+  item kind belongs ("wrong_kind:KIND_A_as_KIND_B" where a constant is handed as an argument: the message
+  names the two item kinds, the caret line the constant); "name_given_twice:NAME", a name that one kind's list gives twice;
   "number_given_twice:NUMBER:SECOND:FIRST", a command number that two commands of a list are given.
 
 The locals of a method body are checked by their types and names: "wrong_kind:A_as_B" is a local of
@@ -32,11 +33,15 @@ FAULT = re.compile(r"error: call to non-'constexpr' function 'void zrk::\w+_faul
 ERROR = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+: error: (?P<text>.*)")
 MACRO = re.compile(r"^(?P<file>[^:]+):(?P<line>\d+):\d+: note: in expansion of macro")
 # An item's name written as text, where the evaluation starts: each byte quoted, octal escapes.
-TEXT = re.compile(r"^zrk::CatalogueName<zrk::\w+>\(\(\(const wchar_t\*\)\"(?P<bytes>(?:[^\"\\]|\\.)*)\"\)\)$")
+TEXT = re.compile(r"^zrk::(?:CatalogueName<zrk::\w+>|VarName)\(\(\(const wchar_t\*\)\"(?P<bytes>(?:[^\"\\]|\\.)*)\"\)\)$")
 # Faults of the catalogue's names, by the compiler's own message.
 NOT_IN_CATALOGUE = re.compile(r"^'(?P<name>\w+)' is not a member of 'zrk::(?P<kind>\w+)'")
 WRONG_KIND = re.compile(
     r"^could not convert 'zrk::(?P<kind>\w+)::(?P<name>\w+)' from '[^']*' to '(?:zrk::)?CatalogueName<zrk::(?P<to>\w+)>'")
+# An item's constant handed as an argument where a name of another kind belongs: the message names
+# the two kinds (the compiler's caret line shows the constant).
+WRONG_KIND_ARGUMENT = re.compile(
+    r"^cannot convert '(?:zrk::)?CatalogueName<zrk::(?P<from>\w+)>' to '(?:zrk::)?CatalogueName<zrk::(?P<to>\w+)>'")
 # Said once more, with the name, by the next error at the same line.
 WRONG_KIND_COMPANION = re.compile(r"^conversion from '(?:zrk::)?CatalogueName<[^']*' to non-scalar type")
 NAME_TWICE = re.compile(r"^redefinition of 'constexpr const (?:zrk::)?CatalogueName<zrk::\w+> [\w:{}]*::(?P<name>\w+)'")
@@ -55,6 +60,9 @@ def name_fault(text):
     m = WRONG_KIND.match(text)
     if m:
         return f"wrong_kind:{m.group('kind')}::{m.group('name')}_as_{m.group('to')}"
+    m = WRONG_KIND_ARGUMENT.match(text)
+    if m:
+        return f"wrong_kind:{m.group('from')}_as_{m.group('to')}"
     m = NAME_TWICE.match(text)
     if m:
         return f"name_given_twice:{m.group('name')}"
