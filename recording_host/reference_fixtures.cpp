@@ -54,6 +54,27 @@ const MemberTarget kNotUsedMeasurement[] = {
     {L"DIGITAL_VALUE", L"not_used_measurement_digital_value"},
 };
 
+const MemberTarget kSensor1Variables[] = {
+    {L"SENSOR_TYPE", L"sensor_1_type"},
+    {L"SENSOR_CONN", L"sensor_1_connection"},
+    {L"SENSOR_CALIB", L"sensor_1_calibration_mode"},
+    {L"TRIM_UNITS", L"sensor_1_upper_lower_trim_units"},
+    {L"UPPER_TRIM_LIMIT", L"sensor_1_upper_trim_point_limit"},
+    {L"LOWER_TRIM_LIMIT", L"sensor_1_lower_trim_point_limit"},
+    {L"UPPER_TRIM_VALUE", L"sensor_1_upper_trim_point_value"},
+    {L"LOWER_TRIM_VALUE", L"sensor_1_lower_trim_point_value"},
+    {L"TWO_WIRE_OFFSET", L"sensor_1_two_wire_offset"},
+    {L"TC_DEGRA_MODE", L"sensor_1_tc_degra_mode"},
+    {L"TC_DEGRA_THRESHOLD", L"sensor_1_tc_degra_thresh"},
+    {L"SPECIAL_SENSOR_COEFF_0", L"sensor_1_special_snsr_coeff_0"},
+    {L"SPECIAL_SENSOR_COEFF_1", L"sensor_1_special_snsr_coeff_1"},
+    {L"SPECIAL_SENSOR_COEFF_2", L"sensor_1_special_snsr_coeff_2"},
+    {L"SPECIAL_SENSOR_COEFF_3", L"sensor_1_special_snsr_coeff_3"},
+    {L"CVD_ALPHA", L"sensor_1_special_alpha"},
+    {L"CVD_DELTA", L"sensor_1_special_delta"},
+    {L"CVD_BETA", L"sensor_1_special_beta"},
+};
+
 struct Collection {
     const wchar_t* name;
     std::span<const MemberTarget> members;
@@ -65,11 +86,25 @@ const Collection kCollections[] = {
     {L"not_used_measurement", kNotUsedMeasurement},
 };
 
+struct Element {
+    long index;
+    const wchar_t* collection;
+};
+const Element kTransmitterVariables[] = {
+    {1, L"ambient_temperature"}, {2, L"sensor1_measurement"}, {250, L"not_used_measurement"}};
+
 }  // namespace
 
 std::span<const MemberTarget> collectionMembers(std::wstring_view collection) {
     for (const Collection& c : kCollections)
         if (collection == c.name) return c.members;
+    if (collection == L"sensor_1_variables") return kSensor1Variables;
+    return {};
+}
+
+std::wstring_view memberTarget(std::wstring_view collection, std::wstring_view member) {
+    for (const MemberTarget& m : collectionMembers(collection))
+        if (member == m.member) return m.variable;
     return {};
 }
 
@@ -99,6 +134,22 @@ void describeCollections(KernelObj& kernel) {
                 kernel.missingMember(c.name, name);
         }
     }
+}
+
+void mapTransmitterVariables(KernelObj& kernel) {
+    for (const Element& e : kTransmitterVariables)
+        kernel.setElement(L"transmitter_variables", e.index, e.collection, KIND_COLLECTION);
+}
+
+const wchar_t* transmitterVariable(long index) {
+    for (const Element& e : kTransmitterVariables)
+        if (e.index == index) return e.collection;
+    return nullptr;
+}
+
+void describeSensor1Variables(KernelObj& kernel) {
+    for (const MemberTarget& m : kSensor1Variables)
+        kernel.setMember(L"sensor_1_variables", m.member, m.variable, KIND_VARIABLE);
 }
 
 }  // namespace hosttest

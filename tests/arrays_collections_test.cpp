@@ -11,7 +11,9 @@
 
 #include "items/builder_references.h"
 #include "recording_host/device_fixtures.h"
+#include "recording_host/reference_fixtures.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/trace_expect.h"
 #include "tests/support/var_expect.h"
 
 using namespace hosttest;
@@ -154,23 +156,11 @@ const std::vector<Dynamic> kDynamic = {
 };
 
 std::wstring nothingAt(int line, int column) {
-    wchar_t place[32];
-    swprintf(place, 32, L":%4d,%3d: ", line, column);
-    return LR"(Y:\\tolvane_mainlatest\\FDT_DTM\\device_dtms\\divisions\\brevolant measurement\\temperature\\hart\\X52\\7.1\\src\\X52_571.ddl)" +
-           std::wstring(place) + L"reference evaluates to Nothing";
+    return diagnosticText(kDeviceFile, line, column, kNothing);
 }
 
-class Expect {
+class Expect : public vartest::SymbolTrace {
 public:
-    std::vector<std::string> lines;
-    void add(std::string s) { lines.push_back(std::move(s)); }
-    std::string fresh(const char* p) {
-        std::string symbol = "$";
-        symbol.append(p);
-        symbol.append(std::to_string(++n_));
-        return symbol;
-    }
-
     void arrayHead(const ArrayCase& a) {
         if (a.labelFirst) add(textCall("$obj IArrayAttrs.SetLabel(", a.label));
         add(textCall("$obj IArrayAttrs.SetHelp(", a.help));
@@ -193,25 +183,10 @@ public:
     }
     // transmitter_variables[value of code]; found: the element refers to something.
     void selectedReference(const std::string& e, const Dynamic& d, const std::string& value, bool found) {
-        std::string aref = fresh("r"), tv = fresh("tv"), item = fresh("tvitem"), cref = fresh("r"), cv = fresh("cv"),
-                    view = fresh("view");
-        add("new ItemRef -> " + aref);
-        add(aref + " IItemRef.Init(\"transmitter_variables\", 8)");
-        add("$kernel IDDKernel.GetItemArray(" + aref + ") -> " + tv);
-        add(tv + " IArrayAttrs.GetItem() -> " + item);
-        add("new ItemRef -> " + cref);
-        add(cref + " IItemRef.Init(" + quote(d.code) + ", 0)");
-        add("$kernel IDDKernel.GetVariable(" + cref + ") -> " + cv);
-        add(cv + " IVarAttrs.GetValue() -> " + value);
-        add(item + " IDDItem.GetArrayAttrs() -> " + view);
-        if (!found) {
-            add("$kernel IDDKernel.GetArrayElement(" + view + ", " + value + ") -> null");
-            add("$model IComponentModel.GetDiagnostics() -> $diag");
-            add("$diag IDiagnostics.ReportMessage(" + quote(nothingAt(d.line, d.column)) + ")");
-            return;
-        }
-        std::string target = fresh("found"), ref = fresh("ref");
-        add("$kernel IDDKernel.GetArrayElement(" + view + ", " + value + ") -> " + target);
+        std::string target = arrayElement(*this, {"transmitter_variables", value, d.code.c_str()}, found,
+                                          nothingAt(d.line, d.column));
+        if (!found) return;
+        std::string ref = fresh("ref");
         add(target + " IDDItem.GetItemRef() -> " + ref);
         add(e + " IArrayElement.SetReference(" + ref + ")");
     }
@@ -221,9 +196,6 @@ public:
         add("$obj IArrayAttrs.GetElements() -> $list");
         add("$list IArrayElementList.Add(" + e + ", 0, 0)");
     }
-
-private:
-    int n_ = 0;
 };
 
 // ---- members of the collections ----
@@ -302,27 +274,8 @@ const std::vector<CollectionCase>& collections() {
         std::vector<Member> notUsed = measurement(L"not_used_measurement_", L"");
         notUsed.resize(2);
         std::vector<Member> sensor;
-        for (auto [name, variable] : std::vector<std::pair<std::wstring, std::wstring>>{
-                 {L"SENSOR_TYPE", L"sensor_1_type"},
-                 {L"SENSOR_CONN", L"sensor_1_connection"},
-                 {L"SENSOR_CALIB", L"sensor_1_calibration_mode"},
-                 {L"TRIM_UNITS", L"sensor_1_upper_lower_trim_units"},
-                 {L"UPPER_TRIM_LIMIT", L"sensor_1_upper_trim_point_limit"},
-                 {L"LOWER_TRIM_LIMIT", L"sensor_1_lower_trim_point_limit"},
-                 {L"UPPER_TRIM_VALUE", L"sensor_1_upper_trim_point_value"},
-                 {L"LOWER_TRIM_VALUE", L"sensor_1_lower_trim_point_value"},
-                 {L"TWO_WIRE_OFFSET", L"sensor_1_two_wire_offset"},
-                 {L"TC_DEGRA_MODE", L"sensor_1_tc_degra_mode"},
-                 {L"TC_DEGRA_THRESHOLD", L"sensor_1_tc_degra_thresh"},
-                 {L"SPECIAL_SENSOR_COEFF_0", L"sensor_1_special_snsr_coeff_0"},
-                 {L"SPECIAL_SENSOR_COEFF_1", L"sensor_1_special_snsr_coeff_1"},
-                 {L"SPECIAL_SENSOR_COEFF_2", L"sensor_1_special_snsr_coeff_2"},
-                 {L"SPECIAL_SENSOR_COEFF_3", L"sensor_1_special_snsr_coeff_3"},
-                 {L"CVD_ALPHA", L"sensor_1_special_alpha"},
-                 {L"CVD_DELTA", L"sensor_1_special_delta"},
-                 {L"CVD_BETA", L"sensor_1_special_beta"},
-             })
-            sensor.push_back({name, variable, whole(L""), whole(L"")});
+        for (const MemberTarget& m : collectionMembers(L"sensor_1_variables"))
+            sensor.push_back({m.member, m.variable, whole(L""), whole(L"")});
         return std::vector<CollectionCase>{
             {L"not_used_measurement", whole(L"Used in re-mapping PV, SV, TV and QV if they are not used."),
              whole(L"NUM"), notUsed},

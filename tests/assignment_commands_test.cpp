@@ -6,8 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cwchar>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -127,10 +125,6 @@ const std::vector<Row> kCommands = {
 
 // ---- the host's state ----
 
-// The collections of transmitter_variables by element index.
-const std::map<short, const wchar_t*> kTransmitterVariables = {
-    {2, L"sensor1_measurement"}, {1, L"ambient_temperature"}, {250, L"not_used_measurement"}};
-
 // The collection each element 1 to 4 of dynamic_variables refers to (null: no element), and the
 // current value of transmitter_variable_code.
 struct State {
@@ -141,23 +135,17 @@ struct State {
         kernel.clearFixtures();
         mapDynamicVariables(kernel, dynamic);
         describeCollections(kernel);
-        for (const auto& [index, collection] : kTransmitterVariables)
-            kernel.setElement(L"transmitter_variables", index, collection, KIND_COLLECTION);
-        if (!kTransmitterVariables.count(code)) kernel.missingElement(L"transmitter_variables", code);
+        mapTransmitterVariables(kernel);
+        if (!transmitterVariable(code)) kernel.missingElement(L"transmitter_variables", code);
         kernel.setValue(L"transmitter_variable_code", *Var::i2(code));
     }
     const wchar_t* collection(const Item& d) const {
-        if (d.kind == Item::Dynamic) return dynamic[d.element - 1];
-        auto it = kTransmitterVariables.find(code);
-        return it == kTransmitterVariables.end() ? nullptr : it->second;
+        return d.kind == Item::Dynamic ? dynamic[d.element - 1] : transmitterVariable(code);
     }
     // The variable that the member names, or "" when the element or the member is missing.
-    std::wstring target(const Item& d) const {
+    std::wstring_view target(const Item& d) const {
         const wchar_t* c = collection(d);
-        if (!c) return L"";
-        for (const MemberTarget& m : collectionMembers(c))
-            if (d.name == m.member) return m.variable;
-        return L"";
+        return c ? memberTarget(c, d.name) : std::wstring_view();
     }
 };
 
@@ -170,109 +158,45 @@ const State kNotUsedSelected = {
 const State kNothingSelected = {{nullptr, nullptr, nullptr, nullptr}, 0};
 
 std::wstring diagnostic(int line, int column, const wchar_t* message) {
-    wchar_t text[200];
-    std::swprintf(text, 200, L"%ls:%4d,%3d: %ls", LR"(00\\03\\0701\\COMMON7.DDL)", line, column, message);
-    return text;
+    return diagnosticText(kCommonPracticeFile, line, column, message);
 }
-const wchar_t* const kNothing = L"reference evaluates to Nothing";
 const wchar_t* const kNotVariable = L"reference must evaluate to variable";
 
 // ---- the expected calls of one build ----
 
-class Expected : CommandTrace<Matcher<std::string>> {
+class Expected : public CommandTrace<Matcher<std::string>> {
 public:
     explicit Expected(const State& state) : CommandTrace(2), state_(state) {}
 
     std::vector<Matcher<std::string>> command(const Row& row) {
         return CommandTrace::command(
-            "#1", row.number, row.operation, row.request, row.reply, [&](const Item& d) { return dataItem(d); },
-            row.codes, [&](const std::string& code, const Code& c) {
-                add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
-                add(code + " IResponseCode.SetType(" + std::to_string(c.type) + ")");
+            "#1", row, [&](const Item& d) { return dataItem(d); },
+            [&](const std::string& code, const Code& c) -> Matcher<std::string> {
                 auto whole = kWholeDescriptions.find(c.text);
-                if (whole != kWholeDescriptions.end()) {
-                    add(code + " IResponseCode.SetDescription(" + quote(whole->second) + ")");
-                } else {  // a text given only in its default language: the others in words of our own
-                    std::string start = code + " IResponseCode.SetDescription(\"" + utf8(c.text) + "|fr|";
-                    add(AllOf(StartsWith(start), HasSubstr("|de|"), HasSubstr("|kt|"), EndsWith("\")")));
-                }
+                if (whole != kWholeDescriptions.end())
+                    return code + " IResponseCode.SetDescription(" + quote(whole->second) + ")";
+                // a text given only in its default language: the others in words of our own
+                std::string start = code + " IResponseCode.SetDescription(\"" + utf8(c.text) + "|fr|";
+                return AllOf(StartsWith(start), HasSubstr("|de|"), HasSubstr("|kt|"), EndsWith("\")"));
             });
     }
 
 private:
-
     std::string dataItem(const Item& d) {
-        std::string item = fresh();
-        add("new DataItem -> " + item);
-        add(item + " IDataItem.SetDataKind(1)");
-        std::string ref;
-        if (d.kind == Item::Variable) {
-            ref = fresh();
-            add("new ItemRef -> " + ref);
-            add(ref + " IItemRef.Init(" + quote(d.name) + ", 0)");
-        } else {
-            ref = member(d);
-        }
-        add(item + " IDataItem.SetReference(" + ref + ")");
-        add(item + " IDataItem.SetMask(0)");
-        if (d.qualified) {
-            add(item + " IDataItem.SetInfoFlag(true)");
-            add(item + " IDataItem.SetIndexFlag(true)");
-        }
-        return item;
+        return referenceItem([&] { return d.kind == Item::Variable ? itemRef(d.name, 0) : member(d); }, 0,
+                             d.qualified, d.qualified);
     }
 
     // The resolution of the member; its result ("null" when not resolved).
     std::string member(const Item& d) {
         const bool selected = d.kind == Item::Selected;
-        std::string arrayRef = fresh();
-        add("new ItemRef -> " + arrayRef);
-        add(arrayRef + " IItemRef.Init(" + (selected ? "\"transmitter_variables\"" : "\"dynamic_variables\"") +
-            ", 8)");
-        std::string kernel = of("kernel");
-        std::string array = fresh();
-        add(kernel + " IDDKernel.GetItemArray(" + arrayRef + ") -> " + array);
-        std::string arrayItem = fresh();
-        add(array + " IArrayAttrs.GetItem() -> " + arrayItem);
-        std::string index = "VT_I2 " + std::to_string(selected ? state_.code : d.element);
-        if (selected) {
-            std::string codeRef = fresh();
-            add("new ItemRef -> " + codeRef);
-            add(codeRef + " IItemRef.Init(\"transmitter_variable_code\", 0)");
-            std::string variable = fresh();
-            add(kernel + " IDDKernel.GetVariable(" + codeRef + ") -> " + variable);
-            add(variable + " IVarAttrs.GetValue() -> " + index);
-        }
-        std::string view = fresh();
-        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + view);
-        if (!state_.collection(d)) {
-            add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> null");
-            report(d);
-            return "null";
-        }
-        std::string element = fresh();
-        add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> " + element);
-        std::string collection = fresh();
-        add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
-        std::string name = "VT_BSTR " + quote(d.name);
-        if (state_.target(d).empty()) {
-            add(kernel + " IDDKernel.GetCollectionMember(" + collection + ", " + name + ") -> null");
-            report(d);
-            return "null";
-        }
-        std::string memberItem = fresh();
-        add(kernel + " IDDKernel.GetCollectionMember(" + collection + ", " + name + ") -> " + memberItem);
-        std::string ref = fresh();
-        add(memberItem + " IDDItem.GetItemRef() -> " + ref);
-        add(ref + " IItemRef.GetKind() -> 0");
-        return ref;
-    }
-
-    void report(const Item& d) {
-        std::string model = of("model");
-        std::string diagnostics = of("diagnostics");
-        add(model + " IComponentModel.GetDiagnostics() -> " + diagnostics);
-        add(diagnostics + " IDiagnostics.ReportMessage(" + quote(diagnostic(d.line, d.column, kNothing)) + ")");
+        ArrayIndex at = selected ? ArrayIndex{"transmitter_variables", "VT_I2 " + std::to_string(state_.code),
+                                              L"transmitter_variable_code"}
+                                 : ArrayIndex{"dynamic_variables", "VT_I2 " + std::to_string(d.element)};
+        Reach reach = !state_.collection(d)     ? Reach::NoElement
+                      : state_.target(d).empty() ? Reach::NoMember
+                                                 : Reach::Member;
+        return arrayMember(*this, at, d.name, reach, diagnostic(d.line, d.column, kNothing));
     }
 
     const State& state_;

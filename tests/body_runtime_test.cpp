@@ -19,6 +19,7 @@
 #include "recording_host/host.h"
 #include "recording_host/method_fixtures.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/method_runs.h"
 
 using namespace hosttest;
 using zrk::LocalDecl;
@@ -62,6 +63,11 @@ Lines concat(Lines a, const Lines& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
+Lines concat(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
 
 // A variable of the recording host's scripts that the catalogue does not hold ("pressure"),
 // handed over as a name already resolved: a body's literal names are the catalogue's, checked
@@ -74,16 +80,7 @@ Lines tail(const Lines& lines, size_t from) {
     return from >= lines.size() ? Lines{} : Lines(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end());
 }
 
-constexpr const wchar_t* kNotice =
-    L"NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être remise en mode automatique|de|"
-    L"HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai";
 constexpr const wchar_t* kNoticeEnglish = L"NOTE-Loop may be returned to automatic control";
-constexpr const wchar_t* kWarning =
-    L"WARN-Remove loop from automatic control before sending. You may return loop to automatic control after "
-    L"sending.|fr|ATTENTION- Sortir la boucle du mode automatique avant de transmettre.|de|WARNUNG-Vor Senden die "
-    L"automatische Steuerung abschalten. Nach Senden autom. Steuerg. ev. wieder einschalten.|kt|.b.WARN - "
-    L".e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo syuuryousitara ru-puwo "
-    L"o-tokonntoro-runi modositekudasai.";
 constexpr const wchar_t* kWarningEnglish =
     L"WARN-Remove loop from automatic control before sending. You may return loop to automatic control after "
     L"sending.";
@@ -459,55 +456,47 @@ auto sendThenPolicy = [](MethodFrame& f) {
 };
 
 const Lines& threeAbortMethodsRun() {
-    static const Lines lines = {
-        "#1 IComponentModel.GetMethodContext(#2, \"test_method\") -> #3",
-        "#3 IMethodContext.send_command(1) -> 0",
-        "#3 IMethodContext.IsAborted() -> 1",
-        "#3 IMethodContext.GetAbortMethods() -> #4",
-        "#4 IDispatch.Invoke(DISPID_NEWENUM) -> #5",
-        "#5 IEnumVARIANT.Next(1) -> VT_DISPATCH #6",
-        "#1 IComponentModel.GetItems() -> #7",
-        "#7 IDDItemList.Find(#6) -> #8",
-        "#8 IDDItem.GetMethodAttrs() -> #9",
-        "#6 IItemRef.GetName() -> \"return_to_normal\"",
-        "new MethodString -> #10",
-        "#10 IMethodString.SetSize(60)",
-        "#1 IComponentModel.GetMethodContext(#2, \"return_to_normal\") -> #3",
-        "#3 IMethodContext.GetLocalizedText(" + q(kNotice) + ") -> " + q(kNoticeEnglish),
-        "#10 IMethodString.SetText(" + q(kNoticeEnglish) + ")",
-        "#3 IMethodContext.SetLocalVariables(#11)",
-        "#10 IMethodString.GetText() -> " + q(kNoticeEnglish),
-        "#3 IMethodContext.acknowledge(" + q(kNoticeEnglish) + ", VT_I2 0) -> 0",
-        "#3 IMethodContext.IsAborted() -> 1",
-        "#5 IEnumVARIANT.Next(1) -> VT_DISPATCH #12",
-        "#1 IComponentModel.GetItems() -> #7",
-        "#7 IDDItemList.Find(#12) -> null",
-        "#12 IItemRef.GetName() -> \"no_such_method\"",
-        "#5 IEnumVARIANT.Next(1) -> VT_DISPATCH #13",
-        "#1 IComponentModel.GetItems() -> #7",
-        "#7 IDDItemList.Find(#13) -> #14",
-        "#14 IDDItem.GetMethodAttrs() -> #15",
-        "#13 IItemRef.GetName() -> \"warning_message\"",
-        "new MethodString -> #16",
-        "#16 IMethodString.SetSize(126)",
-        "#1 IComponentModel.GetMethodContext(#2, \"warning_message\") -> #3",
-        "#3 IMethodContext.GetLocalizedText(" + q(kWarning) + ") -> " + q(kWarningEnglish),
-        "#16 IMethodString.SetText(" + q(kWarningEnglish) + ")",
-        "#3 IMethodContext.SetLocalVariables(#17)",
-        "#16 IMethodString.GetText() -> " + q(kWarningEnglish),
-        "#3 IMethodContext.acknowledge(" + q(kWarningEnglish) + ", VT_I2 0) -> 0",
-        "#3 IMethodContext.IsAborted() -> 1",
-        "#5 IEnumVARIANT.Next(1) -> none",
-        "#3 IMethodContext.GetAbortMethods() -> #18",
-        "#18 IDispatch.Invoke(DISPID_NEWENUM) -> #19",
-        "#19 IEnumVARIANT.Next(1) -> VT_DISPATCH #6",
-        "#20 IDDKernel.GetMethod(#6) -> #21",
-        "#19 IEnumVARIANT.Next(1) -> VT_DISPATCH #12",
-        "#20 IDDKernel.GetMethod(#12) -> #22",
-        "#19 IEnumVARIANT.Next(1) -> VT_DISPATCH #13",
-        "#20 IDDKernel.GetMethod(#13) -> #23",
-        "#19 IEnumVARIANT.Next(1) -> none",
-    };
+    static const Lines lines = concat({
+        {
+            "#1 IComponentModel.GetMethodContext(#2, \"test_method\") -> #3",
+            "#3 IMethodContext.send_command(1) -> 0",
+            "#3 IMethodContext.IsAborted() -> 1",
+            "#3 IMethodContext.GetAbortMethods() -> #4",
+            "#4 IDispatch.Invoke(DISPID_NEWENUM) -> #5",
+            "#5 IEnumVARIANT.Next(1) -> VT_DISPATCH #6",
+            "#1 IComponentModel.GetItems() -> #7",
+            "#7 IDDItemList.Find(#6) -> #8",
+            "#8 IDDItem.GetMethodAttrs() -> #9",
+            "#6 IItemRef.GetName() -> \"return_to_normal\"",
+        },
+        noticeRun(kReturnToNormal, kNoticeEnglish, {10, 1, 2, 3, 11}),
+        {
+            "#3 IMethodContext.IsAborted() -> 1",
+            "#5 IEnumVARIANT.Next(1) -> VT_DISPATCH #12",
+            "#1 IComponentModel.GetItems() -> #7",
+            "#7 IDDItemList.Find(#12) -> null",
+            "#12 IItemRef.GetName() -> \"no_such_method\"",
+            "#5 IEnumVARIANT.Next(1) -> VT_DISPATCH #13",
+            "#1 IComponentModel.GetItems() -> #7",
+            "#7 IDDItemList.Find(#13) -> #14",
+            "#14 IDDItem.GetMethodAttrs() -> #15",
+            "#13 IItemRef.GetName() -> \"warning_message\"",
+        },
+        noticeRun(kWarningMessage, kWarningEnglish, {16, 1, 2, 3, 17}),
+        {
+            "#3 IMethodContext.IsAborted() -> 1",
+            "#5 IEnumVARIANT.Next(1) -> none",
+            "#3 IMethodContext.GetAbortMethods() -> #18",
+            "#18 IDispatch.Invoke(DISPID_NEWENUM) -> #19",
+            "#19 IEnumVARIANT.Next(1) -> VT_DISPATCH #6",
+            "#20 IDDKernel.GetMethod(#6) -> #21",
+            "#19 IEnumVARIANT.Next(1) -> VT_DISPATCH #12",
+            "#20 IDDKernel.GetMethod(#12) -> #22",
+            "#19 IEnumVARIANT.Next(1) -> VT_DISPATCH #13",
+            "#20 IDDKernel.GetMethod(#13) -> #23",
+            "#19 IEnumVARIANT.Next(1) -> none",
+        },
+    });
     return lines;
 }
 

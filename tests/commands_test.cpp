@@ -5,16 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cwchar>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "recording_host/host.h"
+#include "tests/support/command_builds.h"
 #include "tests/support/command_expect.h"
 #include "tests/support/command_rows.h"
 #include "recording_host/reference_fixtures.h"
-#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -171,12 +170,9 @@ struct Mapping {
         describeCollections(kernel);
     }
     // The variable that element[member] names, or "" when the element or the member is missing.
-    std::wstring target(short element, const std::wstring& member) const {
+    std::wstring_view target(short element, const std::wstring& member) const {
         const wchar_t* collection = collections[element - 1];
-        if (!collection) return L"";
-        for (const MemberTarget& m : collectionMembers(collection))
-            if (member == m.member) return m.variable;
-        return L"";
+        return collection ? memberTarget(collection, member) : std::wstring_view();
     }
     bool elementMissing(short element) const { return collections[element - 1] == nullptr; }
 };
@@ -186,95 +182,33 @@ const Mapping kSensorPrimary = {{L"sensor1_measurement", L"ambient_temperature",
 const Mapping kNotUsedPrimary = {{L"not_used_measurement", L"sensor1_measurement", L"ambient_temperature",
                                   L"ambient_temperature"}};
 
-std::string diagnostic(int line, int column, const wchar_t* message) {
-    wchar_t text[200];
-    std::swprintf(text, 200, L"%ls:%4d,%3d: %ls", LR"(00\\02\\0501\\UNIV5.DDL)", line, column, message);
-    return quote(text);
-}
-
 // ---- the expected trace of one build, from the row ----
 
-class Expected : CommandTrace<std::string> {
+class Expected : public CommandTrace<std::string> {
 public:
     explicit Expected(const Mapping& mapping) : CommandTrace(2), mapping_(mapping) {}
 
     std::vector<std::string> command(const Row& row) {
         return CommandTrace::command(
-            "#1", row.number, row.operation, row.request, row.reply, [&](const Item& d) { return dataItem(d); },
-            row.codes, [&](const std::string& code, const Code& c) {
-                add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
-                add(code + " IResponseCode.SetType(" + std::to_string(c.type) + ")");
-                add(code + " IResponseCode.SetDescription(" + quote(kWholeDescriptions.at(c.text)) + ")");
+            "#1", row, [&](const Item& d) { return dataItem(d); },
+            [&](const std::string& code, const Code& c) {
+                return code + " IResponseCode.SetDescription(" + quote(kWholeDescriptions.at(c.text)) + ")";
             });
     }
 
 private:
-
     std::string dataItem(const Item& d) {
-        std::string item = fresh();
-        add("new DataItem -> " + item);
-        if (d.kind == Item::Constant) {
-            add(item + " IDataItem.SetDataKind(0)");
-            add(item + " IDataItem.SetConstant(VT_I2 " + std::to_string(d.value) + ")");
-            return item;
-        }
-        add(item + " IDataItem.SetDataKind(1)");
-        std::string ref;
-        if (d.kind == Item::Variable) {
-            ref = fresh();
-            add("new ItemRef -> " + ref);
-            add(ref + " IItemRef.Init(" + quote(d.name) + ", 0)");
-        } else {
-            ref = member(d);
-        }
-        add(item + " IDataItem.SetReference(" + ref + ")");
-        add(item + " IDataItem.SetMask(" + std::to_string(d.mask) + ")");
-        return item;
+        if (d.kind == Item::Constant) return constantItem(d.value);
+        return referenceItem([&] { return d.kind == Item::Variable ? itemRef(d.name, 0) : member(d); }, d.mask);
     }
 
-    // The resolution of dynamic_variables[element].member; its result ("null" when not resolved).
+    // dynamic_variables[element].member; its result ("null" when not resolved).
     std::string member(const Item& d) {
-        std::string arrayRef = fresh();
-        add("new ItemRef -> " + arrayRef);
-        add(arrayRef + " IItemRef.Init(\"dynamic_variables\", 8)");
-        std::string kernel = of("kernel");
-        std::string array = fresh();
-        add(kernel + " IDDKernel.GetItemArray(" + arrayRef + ") -> " + array);
-        std::string arrayItem = fresh();
-        add(array + " IArrayAttrs.GetItem() -> " + arrayItem);
-        std::string view = fresh();
-        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + view);
-        std::string index = "VT_I2 " + std::to_string(d.element);
-        if (mapping_.elementMissing(d.element)) {
-            add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> null");
-            report(d);
-            return "null";
-        }
-        std::string element = fresh();
-        add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> " + element);
-        std::string collection = fresh();
-        add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
-        std::string target = utf8(mapping_.target(d.element, d.name));
-        std::string name = "VT_BSTR " + quote(d.name);
-        if (target.empty()) {
-            add(kernel + " IDDKernel.GetCollectionMember(" + collection + ", " + name + ") -> null");
-            report(d);
-            return "null";
-        }
-        std::string memberItem = fresh();
-        add(kernel + " IDDKernel.GetCollectionMember(" + collection + ", " + name + ") -> " + memberItem);
-        std::string ref = fresh();
-        add(memberItem + " IDDItem.GetItemRef() -> " + ref);
-        add(ref + " IItemRef.GetKind() -> 0");
-        return ref;
-    }
-
-    void report(const Item& d) {
-        std::string model = of("model");
-        std::string diagnostics = of("diagnostics");
-        add(model + " IComponentModel.GetDiagnostics() -> " + diagnostics);
-        add(diagnostics + " IDiagnostics.ReportMessage(" +
-            diagnostic(d.line, d.column, L"reference evaluates to Nothing") + ")");
+        Reach reach = mapping_.elementMissing(d.element)          ? Reach::NoElement
+                      : mapping_.target(d.element, d.name).empty() ? Reach::NoMember
+                                                                   : Reach::Member;
+        return arrayMember(*this, {"dynamic_variables", "VT_I2 " + std::to_string(d.element)}, d.name, reach,
+                           diagnosticText(kUniversalFile, d.line, d.column, kNothing));
     }
 
     const Mapping& mapping_;
@@ -282,32 +216,10 @@ private:
 
 // ---- fixture ----
 
-class CommandsTest : public HostSetupTest {
+class CommandsTest : public CommandBuildTest {
 protected:
     void prepare() override {
         kSensorPrimary.install(*host.kernel);
-    }
-
-    // One ComputeCmdAttrs on `obj` (a fresh object when none is given), from a cleared trace.
-    HRESULT build(const std::wstring& name, Held<CmdAttrsObj>* obj = nullptr) {
-        Held<CmdAttrsObj> fresh = makeCmdAttrs(name);
-        if (!obj) obj = &fresh;
-        if (!*obj) *obj = fresh;
-        trace().clear();
-        return host.compute(name, **obj);
-    }
-
-    // The names the host's list holds, in list order: variables by name, constants as "254".
-    static std::vector<std::wstring> entries(DataItemListObj* list) {
-        std::vector<std::wstring> out;
-        for (size_t i = 0; list && i < list->entries.size(); ++i) {
-            DataItemObj* d = list->at(i);
-            if (d->dataKind == 0)
-                out.push_back(std::to_wstring(d->constant ? (*d->constant)->iVal : -1));
-            else
-                out.push_back(d->reference ? refInfo(d->reference.get()).name : L"(none)");
-        }
-        return out;
     }
 };
 
@@ -429,7 +341,7 @@ TEST_F(CommandsTest, UnresolvedMembersKeepTheirPlaces) {
                 places.push_back(d.kind == Item::Variable ? d.name : std::to_wstring(d.value));
                 continue;
             }
-            const std::wstring target = kNotUsedPrimary.target(d.element, d.name);
+            const std::wstring target(kNotUsedPrimary.target(d.element, d.name));
             places.push_back(target.empty() ? L"(none)" : target);
         }
         EXPECT_EQ(entries(obj->transactions->at(0)->replyObj()), places);

@@ -681,16 +681,7 @@ TEST_F(CommonMethodsTest, EveryFailingHostCallEndsTheRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utf8(c.method));
-        trace().clear();
-        auto result = sweep([&] {
-            script(c.script);
-            HRESULT hr = execute(c.method, VARIANT_FALSE, false);
-            host.model->context->tables.clear();
-            return hr;
-        });
-        EXPECT_EQ(result.clean, S_OK);
-        EXPECT_GT(result.calls, 30);
-        EXPECT_TRUE(result.problems.empty()) << testing::PrintToString(result.problems);
+        expectEveryFailingCallEndsTheRun(c.method, [&] { script(c.script); }, 30);
     }
 }
 

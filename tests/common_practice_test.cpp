@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cwchar>
 #include <stdexcept>
 #include <type_traits>
 #include <map>
@@ -16,6 +15,7 @@
 
 #include "recording_host/host.h"
 #include "recording_host/reference_fixtures.h"
+#include "tests/support/command_expect.h"
 #include "tests/support/command_rows.h"
 #include "tests/support/host_fixture.h"
 #include "tests/support/var_expect.h"
@@ -505,28 +505,17 @@ struct World {
                                            L"not_used_measurement"};
         mapDynamicVariables(kernel, mapping);
         describeCollections(kernel);
-        kernel.setElement(L"transmitter_variables", 1, L"ambient_temperature", KIND_COLLECTION);
-        kernel.setElement(L"transmitter_variables", 2, L"sensor1_measurement", KIND_COLLECTION);
-        kernel.setElement(L"transmitter_variables", 250, L"not_used_measurement", KIND_COLLECTION);
+        mapTransmitterVariables(kernel);
         for (const auto& [code, value] : codes) kernel.setValue(code, *value);
     }
     // The collection the element of `item` refers to; empty when there is none.
     std::wstring collection(const Item& item) const {
         if (item.code.empty()) return primary ? primary : L"";
         const Var& v = codes.at(item.code);
-        long i = v.vt() == VT_I2 ? v->iVal : v.vt() == VT_I4 ? v->lVal : -1;
-        switch (i) {
-            case 1: return L"ambient_temperature";
-            case 2: return L"sensor1_measurement";
-            case 250: return L"not_used_measurement";
-            default: return L"";
-        }
+        const wchar_t* c = transmitterVariable(v.vt() == VT_I2 ? v->iVal : v.vt() == VT_I4 ? v->lVal : -1);
+        return c ? c : L"";
     }
-    std::wstring target(const Item& item) const {
-        for (const MemberTarget& m : collectionMembers(collection(item)))
-            if (item.name == m.member) return m.variable;
-        return L"";
-    }
+    std::wstring_view target(const Item& item) const { return memberTarget(collection(item), item.name); }
 };
 
 World codesWorld(const wchar_t* primary, short c1, short c2, short c3, short c4) {
@@ -539,124 +528,39 @@ World codesWorld(const wchar_t* primary, short c1, short c2, short c3, short c4)
 }
 
 std::wstring diagnostic(const Item& d, const wchar_t* message) {
-    wchar_t text[200];
-    std::swprintf(text, 200, L"%ls:%4d,%3d: %ls", LR"(00\\03\\0701\\COMMON7.DDL)", d.line, d.column, message);
-    return text;
+    return diagnosticText(kCommonPracticeFile, d.line, d.column, message);
 }
 
 // The expected trace of one command build, from its row and the host's state.
-class Expected {
+class Expected : public CommandTrace<std::string> {
 public:
-    explicit Expected(const World& world) : world_(world) {}
+    explicit Expected(const World& world) : CommandTrace(2), world_(world) {}
 
     std::vector<std::string> command(const Command& c) {
-        add("$obj ICmdAttrs.SetNumber(" + std::to_string(c.number) + ")");
-        add("$obj ICmdAttrs.SetOperation(" + std::to_string(c.operation) + ")");
-        add("new Transaction -> $transaction");
-        add("$transaction ITransaction.SetNumber(0)");
-        add("new DataItemList -> $request");
-        add("$transaction ITransaction.SetRequest($request)");
-        for (auto it = c.request.rbegin(); it != c.request.rend(); ++it) {
-            std::string item = dataItem(*it);
-            add("$transaction ITransaction.GetRequest() -> $request");
-            add("$request IDataItemList.Add(" + item + ", 1, 0)");
-        }
-        add("new DataItemList -> $reply");
-        add("$transaction ITransaction.SetReply($reply)");
-        for (auto it = c.reply.rbegin(); it != c.reply.rend(); ++it) {
-            std::string item = dataItem(*it);
-            add("$transaction ITransaction.GetReply() -> $reply");
-            add("$reply IDataItemList.Add(" + item + ", 1, 0)");
-        }
-        add("$obj ICmdAttrs.GetTransactions() -> $transactions");
-        add("$transactions ITransactionList.Add($transaction)");
-        add("new ResponseCodeList -> $codes");
-        add("$obj ICmdAttrs.SetResponseCodes($codes)");
-        for (const Code& rc : c.codes) {
-            std::string code = fresh("$code");
-            add("new ResponseCode -> " + code);
-            add(code + " IResponseCode.SetValue(" + std::to_string(rc.value) + ")");
-            add(code + " IResponseCode.SetType(" + std::to_string(rc.type) + ")");
-            add(code + " IResponseCode.SetDescription(" + quote(kWholeDescriptions.at(rc.text)) + ")");
-            add(code + " IResponseCode.SetHelp(\"\")");
-            add("$obj ICmdAttrs.GetResponseCodes() -> $codes");
-            add("$codes IResponseCodeList.Add(" + code + ")");
-        }
-        return number(lines_);
+        return CommandTrace::command(
+            "#1", c, [&](const Item& d) { return dataItem(d); },
+            [&](const std::string& code, const Code& rc) {
+                return code + " IResponseCode.SetDescription(" + quote(kWholeDescriptions.at(rc.text)) + ")";
+            });
     }
 
 private:
-    void add(std::string line) { lines_.push_back(std::move(line)); }
-    std::string fresh(const char* prefix) { return prefix + std::to_string(++count_); }
-
     std::string dataItem(const Item& d) {
-        std::string item = fresh("$item");
-        add("new DataItem -> " + item);
-        add(item + " IDataItem.SetDataKind(1)");
-        std::string ref;
-        if (!d.member) {
-            ref = fresh("$ref");
-            add("new ItemRef -> " + ref);
-            add(ref + " IItemRef.Init(" + quote(d.name) + ", 0)");
-        } else {
-            ref = member(d);
-        }
-        add(item + " IDataItem.SetReference(" + ref + ")");
-        add(item + " IDataItem.SetMask(0)");
-        if (d.info) add(item + " IDataItem.SetInfoFlag(true)");
-        if (d.index) add(item + " IDataItem.SetIndexFlag(true)");
-        return item;
+        return referenceItem([&] { return d.member ? member(d) : itemRef(d.name, 0); }, 0, d.info, d.index);
     }
 
     // The resolution of the member; its result ("null" when not resolved).
     std::string member(const Item& d) {
-        std::string arrayRef = fresh("$arrayref"), array = fresh("$array"), arrayItem = fresh("$arrayitem");
-        const char* arrayName = d.code.empty() ? "dynamic_variables" : "transmitter_variables";
-        add("new ItemRef -> " + arrayRef);
-        add(arrayRef + " IItemRef.Init(\"" + arrayName + "\", 8)");
-        add("$kernel IDDKernel.GetItemArray(" + arrayRef + ") -> " + array);
-        add(array + " IArrayAttrs.GetItem() -> " + arrayItem);
-        std::string index = "VT_I2 1";
-        if (!d.code.empty()) {
-            std::string codeRef = fresh("$coderef"), code = fresh("$codevar");
-            index = world_.codes.at(d.code).str();
-            add("new ItemRef -> " + codeRef);
-            add(codeRef + " IItemRef.Init(" + quote(d.code) + ", 0)");
-            add("$kernel IDDKernel.GetVariable(" + codeRef + ") -> " + code);
-            add(code + " IVarAttrs.GetValue() -> " + index);
-        }
-        std::string view = fresh("$view");
-        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + view);
-        if (world_.collection(d).empty()) {
-            add("$kernel IDDKernel.GetArrayElement(" + view + ", " + index + ") -> null");
-            report(d);
-            return "null";
-        }
-        std::string element = fresh("$element"), collection = fresh("$collection");
-        add("$kernel IDDKernel.GetArrayElement(" + view + ", " + index + ") -> " + element);
-        add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
-        std::string name = "VT_BSTR " + quote(d.name);
-        if (world_.target(d).empty()) {
-            add("$kernel IDDKernel.GetCollectionMember(" + collection + ", " + name + ") -> null");
-            report(d);
-            return "null";
-        }
-        std::string memberItem = fresh("$member"), ref = fresh("$memberref");
-        add("$kernel IDDKernel.GetCollectionMember(" + collection + ", " + name + ") -> " + memberItem);
-        add(memberItem + " IDDItem.GetItemRef() -> " + ref);
-        add(ref + " IItemRef.GetKind() -> 0");
-        return ref;
-    }
-
-    void report(const Item& d) {
-        add("$model IComponentModel.GetDiagnostics() -> $diagnostics");
-        add("$diagnostics IDiagnostics.ReportMessage(" + quote(diagnostic(d, L"reference evaluates to Nothing")) +
-            ")");
+        ArrayIndex at = d.code.empty() ? ArrayIndex{"dynamic_variables", "VT_I2 1"}
+                                       : ArrayIndex{"transmitter_variables", world_.codes.at(d.code).str(),
+                                                    d.code.c_str()};
+        Reach reach = world_.collection(d).empty() ? Reach::NoElement
+                      : world_.target(d).empty()   ? Reach::NoMember
+                                                   : Reach::Member;
+        return arrayMember(*this, at, d.name, reach, diagnostic(d, kNothing));
     }
 
     const World& world_;
-    std::vector<std::string> lines_;
-    int count_ = 0;
 };
 
 // The names a data-item list holds, in list order ("(none)" for an empty reference).

@@ -5,15 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cwchar>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "recording_host/host.h"
+#include "recording_host/reference_fixtures.h"
+#include "tests/support/command_builds.h"
 #include "tests/support/command_expect.h"
 #include "tests/support/command_rows.h"
-#include "tests/support/host_fixture.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -155,29 +155,6 @@ const std::vector<Row> kCommands = {
 
 // ---- the host's sensors ----
 
-// The members of the sensor collections and the variables they refer to.
-struct SensorMember {
-    const wchar_t* member;
-    const wchar_t* variable;
-};
-const SensorMember kSensor1[] = {
-    {L"SENSOR_TYPE", L"sensor_1_type"},
-    {L"SENSOR_CONN", L"sensor_1_connection"},
-    {L"SENSOR_CALIB", L"sensor_1_calibration_mode"},
-    {L"TRIM_UNITS", L"sensor_1_upper_lower_trim_units"},
-    {L"UPPER_TRIM_LIMIT", L"sensor_1_upper_trim_point_limit"},
-    {L"LOWER_TRIM_LIMIT", L"sensor_1_lower_trim_point_limit"},
-    {L"UPPER_TRIM_VALUE", L"sensor_1_upper_trim_point_value"},
-    {L"LOWER_TRIM_VALUE", L"sensor_1_lower_trim_point_value"},
-    {L"TWO_WIRE_OFFSET", L"sensor_1_two_wire_offset"},
-    {L"TC_DEGRA_MODE", L"sensor_1_tc_degra_mode"},
-    {L"TC_DEGRA_THRESHOLD", L"sensor_1_tc_degra_thresh"},
-    {L"SPECIAL_SENSOR_COEFF_0", L"sensor_1_special_snsr_coeff_0"},
-    {L"SPECIAL_SENSOR_COEFF_1", L"sensor_1_special_snsr_coeff_1"},
-    {L"SPECIAL_SENSOR_COEFF_2", L"sensor_1_special_snsr_coeff_2"},
-    {L"SPECIAL_SENSOR_COEFF_3", L"sensor_1_special_snsr_coeff_3"},
-};
-
 // sensor_variables has element 0 -> sensor_1_variables and element 3 -> a second sensor whose
 // variables are named "sensor_3_..." (a host that knows another sensor); 1 selects no element.
 void installSensors(KernelObj& kernel) {
@@ -185,8 +162,8 @@ void installSensors(KernelObj& kernel) {
     kernel.setElement(L"sensor_variables", 0, L"sensor_1_variables", KIND_COLLECTION);
     kernel.setElement(L"sensor_variables", 3, L"sensor_3_variables", KIND_COLLECTION);
     kernel.missingElement(L"sensor_variables", 1);
-    for (const SensorMember& m : kSensor1) {
-        kernel.setMember(L"sensor_1_variables", m.member, m.variable, KIND_VARIABLE);
+    describeSensor1Variables(kernel);
+    for (const MemberTarget& m : collectionMembers(L"sensor_1_variables")) {
         std::wstring other = m.variable;
         other[7] = L'3';
         kernel.setMember(L"sensor_3_variables", m.member, other, KIND_VARIABLE);
@@ -195,102 +172,38 @@ void installSensors(KernelObj& kernel) {
 void select(KernelObj& kernel, short sensor) {
     kernel.setValue(L"sensor_number_variable_code", *Var::i2(sensor));
 }
-std::wstring sensor1(const std::wstring& member) {
-    for (const SensorMember& m : kSensor1)
-        if (member == m.member) return m.variable;
-    return L"";
-}
 
-const wchar_t kPath[] =
-    LR"(Y:\\tolvane_mainlatest\\FDT_DTM\\device_dtms\\divisions\\brevolant measurement\\temperature\\hart\\X52\\7.1\\src\\X52_571.ddl)";
 std::wstring diagnostic(int line, int column, const wchar_t* message) {
-    wchar_t text[300];
-    std::swprintf(text, 300, L"%ls:%4d,%3d: %ls", kPath, line, column, message);
-    return text;
+    return diagnosticText(kDeviceFile, line, column, message);
 }
 
 // ---- the expected trace of one build, from the row ----
 
-class Expected : CommandTrace<std::string> {
+class Expected : public CommandTrace<std::string> {
 public:
     // With `resolves`, sensor 0 is selected; otherwise sensor 1, which has no element.
     explicit Expected(bool resolves) : CommandTrace(1), resolves_(resolves) {}
 
     std::vector<std::string> command(const Row& row) {
         return CommandTrace::command(
-            of("obj"), row.number, row.operation, row.request, row.reply, [&](const Item& d) { return dataItem(d); },
-            row.codes, [&](const std::string& code, const Code& c) {
-                add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
-                add(code + " IResponseCode.SetType(" + std::to_string(c.type) + ")");
-                add(code + " IResponseCode.SetDescription(" + quote(literal(c.text)) + ")");
+            of("obj"), row, [&](const Item& d) { return dataItem(d); },
+            [&](const std::string& code, const Code& c) {
+                return code + " IResponseCode.SetDescription(" + quote(literal(c.text)) + ")";
             });
     }
 
 private:
-
     std::string dataItem(const Item& d) {
-        std::string item = fresh();
-        add("new DataItem -> " + item);
-        if (d.kind == Item::Constant) {
-            add(item + " IDataItem.SetDataKind(0)");
-            add(item + " IDataItem.SetConstant(VT_I2 " + std::to_string(d.value) + ")");
-            return item;
-        }
-        add(item + " IDataItem.SetDataKind(1)");
-        std::string ref;
-        if (d.kind == Item::Variable) {
-            ref = fresh();
-            add("new ItemRef -> " + ref);
-            add(ref + " IItemRef.Init(" + quote(d.name) + ", 0)");
-        } else {
-            ref = member(d);
-        }
-        add(item + " IDataItem.SetReference(" + ref + ")");
-        add(item + " IDataItem.SetMask(0)");
-        if (d.info) add(item + " IDataItem.SetInfoFlag(true)");
-        if (d.index) add(item + " IDataItem.SetIndexFlag(true)");
-        return item;
+        if (d.kind == Item::Constant) return constantItem(d.value);
+        return referenceItem([&] { return d.kind == Item::Variable ? itemRef(d.name, 0) : member(d); }, 0, d.info,
+                             d.index);
     }
 
     // sensor_variables[sensor_number_variable_code].MEMBER; its result ("null" when not resolved).
     std::string member(const Item& d) {
-        std::string arrayRef = fresh();
-        add("new ItemRef -> " + arrayRef);
-        add(arrayRef + " IItemRef.Init(\"sensor_variables\", 8)");
-        std::string kernel = of("kernel");
-        std::string array = fresh();
-        add(kernel + " IDDKernel.GetItemArray(" + arrayRef + ") -> " + array);
-        std::string arrayItem = fresh();
-        add(array + " IArrayAttrs.GetItem() -> " + arrayItem);
-        std::string codeRef = fresh();
-        add("new ItemRef -> " + codeRef);
-        add(codeRef + " IItemRef.Init(\"sensor_number_variable_code\", 0)");
-        std::string code = fresh();
-        add(kernel + " IDDKernel.GetVariable(" + codeRef + ") -> " + code);
-        std::string index = resolves_ ? "VT_I2 0" : "VT_I2 1";
-        add(code + " IVarAttrs.GetValue() -> " + index);
-        std::string view = fresh();
-        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + view);
-        if (!resolves_) {
-            add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> null");
-            std::string model = of("model");
-            std::string diagnostics = of("diagnostics");
-            add(model + " IComponentModel.GetDiagnostics() -> " + diagnostics);
-            add(diagnostics + " IDiagnostics.ReportMessage(" +
-                quote(diagnostic(d.line, d.column, L"reference evaluates to Nothing")) + ")");
-            return "null";
-        }
-        std::string element = fresh();
-        add(kernel + " IDDKernel.GetArrayElement(" + view + ", " + index + ") -> " + element);
-        std::string collection = fresh();
-        add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
-        std::string memberItem = fresh();
-        add(kernel + " IDDKernel.GetCollectionMember(" + collection + ", VT_BSTR " + quote(d.name) + ") -> " +
-            memberItem);
-        std::string ref = fresh();
-        add(memberItem + " IDDItem.GetItemRef() -> " + ref);
-        add(ref + " IItemRef.GetKind() -> 0");
-        return ref;
+        ArrayIndex at = {"sensor_variables", resolves_ ? "VT_I2 0" : "VT_I2 1", L"sensor_number_variable_code"};
+        return arrayMember(*this, at, d.name, resolves_ ? Reach::Member : Reach::NoElement,
+                           diagnostic(d.line, d.column, kNothing));
     }
 
     bool resolves_;
@@ -298,35 +211,13 @@ private:
 
 // ---- fixture ----
 
-class DeviceCommandsTest : public HostSetupTest {
+class DeviceCommandsTest : public CommandBuildTest {
 protected:
     void prepare() override {
         installSensors(*host.kernel);
         select(*host.kernel, 0);
     }
 
-    // One ComputeCmdAttrs on `obj` (a fresh object when none is given), from a cleared trace.
-    HRESULT build(const std::wstring& name, Held<CmdAttrsObj>* obj = nullptr) {
-        Held<CmdAttrsObj> fresh = makeCmdAttrs(name);
-        if (!obj) obj = &fresh;
-        if (!*obj) *obj = fresh;
-        trace().clear();
-        return host.compute(name, **obj);
-    }
-
-    // The names the list holds, in list order: variables by name, constants by value, an item
-    // without a reference as "(none)".
-    static std::vector<std::wstring> entries(DataItemListObj* list) {
-        std::vector<std::wstring> out;
-        for (size_t i = 0; list && i < list->entries.size(); ++i) {
-            DataItemObj* d = list->at(i);
-            if (d->dataKind == 0)
-                out.push_back(std::to_wstring(d->constant ? (*d->constant)->iVal : -1));
-            else
-                out.push_back(d->reference ? refInfo(d->reference.get()).name : L"(none)");
-        }
-        return out;
-    }
     // The names the row expects with sensor 0 selected, or without any sensor.
     static std::vector<std::wstring> expectedNames(const std::vector<Item>& items, bool resolves) {
         std::vector<std::wstring> out;
@@ -336,7 +227,7 @@ protected:
             else if (d.kind == Item::Variable)
                 out.push_back(d.name);
             else
-                out.push_back(resolves ? sensor1(d.name) : L"(none)");
+                out.push_back(resolves ? std::wstring(memberTarget(L"sensor_1_variables", d.name)) : L"(none)");
         }
         return out;
     }
@@ -431,7 +322,7 @@ TEST_F(DeviceCommandsTest, EachUnresolvedMemberIsReportedOnceInBuildOrder) {
     Held<CmdAttrsObj> obj;
     ASSERT_EQ(build(L"read_tc_degra_threshold_mode", &obj), S_OK);
     EXPECT_THAT(host.model->diagnostics->messages,
-                ElementsAre(diagnostic(2598, 59, L"reference evaluates to Nothing"),
+                ElementsAre(diagnostic(2598, 59, kNothing),
                             diagnostic(2597, 59, L"reference must evaluate to variable")));
     EXPECT_THAT(entries(obj->transactions->at(0)->replyObj()),
                 ElementsAre(L"response_code", L"device_status", L"sensor_number_variable_code", L"(none)",

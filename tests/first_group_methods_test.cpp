@@ -11,6 +11,7 @@
 
 #include "recording_host/host.h"
 #include "tests/support/method_runs.h"
+#include "tests/support/trace_expect.h"
 
 using namespace hosttest;
 
@@ -354,8 +355,7 @@ TEST_F(FirstGroupTest, CalibratorModeBodies) {
 
 // ---- sensor input trim -------------------------------------------------------------------------
 
-const std::wstring kPath =
-    LR"(Y:\\tolvane_mainlatest\\FDT_DTM\\device_dtms\\divisions\\brevolant measurement\\temperature\\hart\\X52\\7.1\\src\\X52_571.ddl)";
+const std::wstring kPath = kDeviceFile;
 
 const Lines kTrimHandling = {"_set_all_resp_code(0)", "_set_comm_status(255, 0)", "_set_resp_code(2, 1)",
                              "_set_resp_code(5, 1)",  "_set_resp_code(9, 1)",     "_set_resp_code(10, 1)"};
@@ -705,16 +705,7 @@ TEST_F(FirstGroupTest, EveryFailingHostCallEndsTheRunWithThatStatus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utf8(c.method));
-        trace().clear();
-        auto result = sweep([&] {
-            script(c.script);
-            HRESULT hr = execute(c.method, VARIANT_FALSE, false);
-            host.model->context->tables.clear();
-            return hr;
-        });
-        EXPECT_EQ(result.clean, S_OK);
-        EXPECT_GT(result.calls, 5);
-        EXPECT_TRUE(result.problems.empty()) << testing::PrintToString(result.problems);
+        expectEveryFailingCallEndsTheRun(c.method, [&] { script(c.script); }, 5);
     }
 }
 

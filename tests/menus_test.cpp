@@ -5,14 +5,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cwchar>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "recording_host/host.h"
 #include "recording_host/reference_fixtures.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/trace_expect.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -309,11 +308,8 @@ struct Mapping {
         describeCollections(kernel);
     }
     // The variable that member names, or "" when element 1 or the member is missing.
-    std::wstring target(const std::wstring& member) const {
-        if (!primary) return L"";
-        for (const MemberTarget& m : collectionMembers(primary))
-            if (member == m.member) return m.variable;
-        return L"";
+    std::wstring_view target(const std::wstring& member) const {
+        return primary ? memberTarget(primary, member) : std::wstring_view();
     }
 };
 
@@ -322,22 +318,17 @@ const Mapping kAmbient{L"ambient_temperature"};
 const Mapping kNotUsed{L"not_used_measurement"};
 const Mapping kNoElement{nullptr};
 
-const wchar_t kPath[] =
-    LR"(Y:\\tolvane_mainlatest\\FDT_DTM\\device_dtms\\divisions\\brevolant measurement\\temperature\\hart\\X52\\7.1\\src\\X52_571.ddl)";
-const wchar_t kNothing[] = L"reference evaluates to Nothing";
 const wchar_t kWrongKind[] = L"reference must evaluate to variables, menus, edit displays, or methods ";
 
 std::string diagnostic(int line, int column, const wchar_t* message) {
-    wchar_t text[400];
-    std::swprintf(text, 400, L"%ls:%4d,%3d: %ls", kPath, line, column, message);
-    return quote(text);
+    return quote(diagnosticText(kDeviceFile, line, column, message));
 }
 
 // ---- the expected trace of one build, from the table ----
 
-class Expected {
+class Expected : public NumberedTrace<std::string> {
 public:
-    explicit Expected(const Mapping& mapping) : mapping_(mapping) {}
+    explicit Expected(const Mapping& mapping) : NumberedTrace(2), mapping_(mapping) {}
 
     std::vector<std::string> menu(const MenuRow& r) {
         add("#1 IMenuAttrs.SetLabel(" + quote(r.label) + ")");
@@ -347,14 +338,7 @@ public:
         for (const Entry& e : r.entries) {
             std::string item = fresh();
             add("new MenuItem -> " + item);
-            std::string ref;
-            if (e.kind == kResolved) {
-                ref = member(e);
-            } else {
-                ref = fresh();
-                add("new ItemRef -> " + ref);
-                add(ref + " IItemRef.Init(" + quote(e.item) + ", " + std::to_string(e.kind) + ")");
-            }
+            std::string ref = e.kind == kResolved ? member(e) : itemRef(e.item, e.kind);
             add(item + " IMenuItem.SetReference(" + ref + ")");
             for (char q : e.qualifiers)
                 add(item + " IMenuItem.SetQualifier(" + (q == 'D' ? "0" : "1") + ", true)");
@@ -365,65 +349,16 @@ public:
     }
 
 private:
-    void add(std::string line) { lines_.push_back(std::move(line)); }
-    static std::string number(int k) {
-        std::string s("#");
-        s += std::to_string(k);
-        return s;
-    }
-    std::string fresh() { return number(next_++); }
-    std::string of(const char* who) {
-        auto [it, added] = known_.try_emplace(who, 0);
-        if (added) it->second = next_++;
-        return number(it->second);
-    }
-
-    // The resolution of dynamic_variables[1].member; its result ("null" when not resolved).
+    // dynamic_variables[1].member; its result ("null" when not resolved).
     std::string member(const Entry& e) {
-        std::string arrayRef = fresh();
-        add("new ItemRef -> " + arrayRef);
-        add(arrayRef + " IItemRef.Init(\"dynamic_variables\", 8)");
-        std::string kernel = of("kernel");
-        std::string array = fresh();
-        add(kernel + " IDDKernel.GetItemArray(" + arrayRef + ") -> " + array);
-        std::string arrayItem = fresh();
-        add(array + " IArrayAttrs.GetItem() -> " + arrayItem);
-        std::string view = fresh();
-        add(arrayItem + " IDDItem.GetArrayAttrs() -> " + view);
-        if (!mapping_.primary) {
-            add(kernel + " IDDKernel.GetArrayElement(" + view + ", VT_I2 1) -> null");
-            report(e);
-            return "null";
-        }
-        std::string element = fresh();
-        add(kernel + " IDDKernel.GetArrayElement(" + view + ", VT_I2 1) -> " + element);
-        std::string collection = fresh();
-        add(element + " IDDItem.GetCollectionAttrs() -> " + collection);
-        std::string name = "VT_BSTR " + quote(e.item);
-        if (mapping_.target(e.item).empty()) {
-            add(kernel + " IDDKernel.GetCollectionMember(" + collection + ", " + name + ") -> null");
-            report(e);
-            return "null";
-        }
-        std::string memberItem = fresh();
-        add(kernel + " IDDKernel.GetCollectionMember(" + collection + ", " + name + ") -> " + memberItem);
-        std::string ref = fresh();
-        add(memberItem + " IDDItem.GetItemRef() -> " + ref);
-        add(ref + " IItemRef.GetKind() -> 0");
-        return ref;
-    }
-
-    void report(const Entry& e) {
-        std::string model = of("model");
-        std::string diagnostics = of("diagnostics");
-        add(model + " IComponentModel.GetDiagnostics() -> " + diagnostics);
-        add(diagnostics + " IDiagnostics.ReportMessage(" + diagnostic(e.line, e.column, kNothing) + ")");
+        Reach reach = !mapping_.primary                ? Reach::NoElement
+                      : mapping_.target(e.item).empty() ? Reach::NoMember
+                                                        : Reach::Member;
+        return arrayMember(*this, {"dynamic_variables", "VT_I2 1"}, e.item, reach,
+                           diagnosticText(kDeviceFile, e.line, e.column, kNothing));
     }
 
     const Mapping& mapping_;
-    std::vector<std::string> lines_;
-    int next_ = 2;
-    std::map<std::string, int> known_;
 };
 
 // ---- fixture ----

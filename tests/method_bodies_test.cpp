@@ -20,15 +20,6 @@ std::string q(std::wstring_view s) {
     return quote(s);
 }
 
-constexpr const wchar_t* kNotice =
-    L"NOTE-Loop may be returned to automatic control|fr|NOTA- La boucle peut être remise en mode automatique|de|"
-    L"HINWEIS- Autom. Steuerg ev. wieder einschalten|kt|.b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai";
-constexpr const wchar_t* kWarning =
-    L"WARN-Remove loop from automatic control before sending. You may return loop to automatic control after "
-    L"sending.|fr|ATTENTION- Sortir la boucle du mode automatique avant de transmettre.|de|WARNUNG-Vor Senden die "
-    L"automatische Steuerung abschalten. Nach Senden autom. Steuerg. ev. wieder einschalten.|kt|.b.WARN - "
-    L".e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo syuuryousitara ru-puwo "
-    L"o-tokonntoro-runi modositekudasai.";
 constexpr const wchar_t* kWarningJapanese =
     L".b.WARN - .e.de-tawo sousinnsurumaeni ru-puno o-tokonntoro-ruwo kaizyositekudasai. sousinnwo syuuryousitara "
     L"ru-puwo o-tokonntoro-runi modositekudasai.";
@@ -45,42 +36,31 @@ struct BodyTest : MethodRunTest {
 
 TEST_F(BodyTest, EachBodyShowsItsTextInTheCurrentLanguageOnce) {
     struct Case {
-        const wchar_t* method;
-        const wchar_t* literal;
-        long size;
+        const NoticeBody& body;
         long slen1;
         const char* language;
         std::wstring shown;
     };
     const Case cases[] = {
-        {L"return_to_normal", kNotice, 60, 60, "default", L"NOTE-Loop may be returned to automatic control"},
-        {L"return_to_normal", kNotice, 60, 60, "fr", L"NOTA- La boucle peut être remise en mode automatique"},
-        {L"return_to_normal", kNotice, 60, 60, "de", L"HINWEIS- Autom. Steuerg ev. wieder einschalten"},
-        {L"return_to_normal", kNotice, 60, 60, "kt", L".b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai"},
-        {L"warning_message", kWarning, 126, 125, "default",
+        {kReturnToNormal, 60, "default", L"NOTE-Loop may be returned to automatic control"},
+        {kReturnToNormal, 60, "fr", L"NOTA- La boucle peut être remise en mode automatique"},
+        {kReturnToNormal, 60, "de", L"HINWEIS- Autom. Steuerg ev. wieder einschalten"},
+        {kReturnToNormal, 60, "kt", L".b.NOTE - .e.ru-puwo o-tokonntoro-runi modositekudasai"},
+        {kWarningMessage, 125, "default",
          L"WARN-Remove loop from automatic control before sending. You may return loop to automatic control after "
          L"sending."},
-        {L"warning_message", kWarning, 126, 125, "de",
+        {kWarningMessage, 125, "de",
          L"WARNUNG-Vor Senden die automatische Steuerung abschalten. Nach Senden autom. Steuerg. ev. wieder "
          L"einschalten."},
         // Longer than the local: handed to SetText unchanged.
-        {L"warning_message", kWarning, 126, 125, "kt", kWarningJapanese},
+        {kWarningMessage, 125, "kt", kWarningJapanese},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(utf8(c.method) + " " + c.language);
+        SCOPED_TRACE(utf8(c.body.method) + " " + c.language);
         script((std::string("language ") + c.language + "\n").c_str());
-        EXPECT_EQ(execute(c.method), S_OK);
-        const Lines expected = {
-            "new MethodString -> #1",
-            "#1 IMethodString.SetSize(" + std::to_string(c.size) + ")",
-            "#2 IComponentModel.GetMethodContext(#3, " + q(c.method) + ") -> #4",
-            "#4 IMethodContext.GetLocalizedText(" + q(c.literal) + ") -> " + q(c.shown),
-            "#1 IMethodString.SetText(" + q(c.shown) + ")",
-            "#4 IMethodContext.SetLocalVariables(#5)",
-            "#1 IMethodString.GetText() -> " + q(c.shown),
-            "#4 IMethodContext.acknowledge(" + q(c.shown) + ", VT_I2 0) -> 0",
-            "#4 IMethodContext.IsAborted() -> 0",
-        };
+        EXPECT_EQ(execute(c.body.method), S_OK);
+        Lines expected = noticeRun(c.body, c.shown, {1, 2, 3, 4, 5});
+        expected.push_back("#4 IMethodContext.IsAborted() -> 0");
         EXPECT_EQ(trace().lines(), expected);
 
         // The table handed over before the prompt: the text local already holding the text, then slen1.
@@ -101,7 +81,7 @@ TEST_F(BodyTest, EachBodyShowsItsTextInTheCurrentLanguageOnce) {
         auto* local = hostCast<MethodStringObj>(*text->ppdispVal);
         ASSERT_NE(local, nullptr);
         EXPECT_EQ(local->text, Text(c.shown));
-        EXPECT_EQ(local->size, c.size);
+        EXPECT_EQ(local->size, c.body.size);
         tables.clear();
     }
 }
@@ -136,16 +116,9 @@ TEST_F(BodyTest, AbortAfterThePromptRunsTheAbortMethodsUnlessInAbort) {
 TEST_F(BodyTest, EveryFailingHostCallEndsTheRunWithThatStatus) {
     for (const wchar_t* method : {L"return_to_normal", L"warning_message"}) {
         SCOPED_TRACE(utf8(method));
-        trace().clear();
-        auto result = sweep([&] {
-            script("abort-after 1\nabort-method return_to_normal\nabort-method warning_message\n");
-            HRESULT hr = execute(method, VARIANT_FALSE, false);
-            host.model->context->tables.clear();
-            return hr;
-        });
-        EXPECT_EQ(result.clean, S_OK);
-        EXPECT_GT(result.calls, 40);
-        EXPECT_TRUE(result.problems.empty()) << testing::PrintToString(result.problems);
+        expectEveryFailingCallEndsTheRun(
+            method, [&] { script("abort-after 1\nabort-method return_to_normal\nabort-method warning_message\n"); },
+            40);
     }
 }
 
@@ -178,18 +151,9 @@ TEST_F(BodyTest, ExecuteMethodBodyThroughIDispatch) {
     trace().clear();
     EXPECT_EQ(disp->Invoke(0x60030013, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK);
     VariantClear(&result);
-    const std::wstring shown = L"NOTE-Loop may be returned to automatic control";
-    EXPECT_EQ(trace().lines(), (Lines{
-                                   "new MethodString -> #1",
-                                   "#1 IMethodString.SetSize(60)",
-                                   "#2 IComponentModel.GetMethodContext(#3, \"return_to_normal\") -> #4",
-                                   "#4 IMethodContext.GetLocalizedText(" + q(kNotice) + ") -> " + q(shown),
-                                   "#1 IMethodString.SetText(" + q(shown) + ")",
-                                   "#4 IMethodContext.SetLocalVariables(#5)",
-                                   "#1 IMethodString.GetText() -> " + q(shown),
-                                   "#4 IMethodContext.acknowledge(" + q(shown) + ", VT_I2 0) -> 0",
-                                   "#4 IMethodContext.IsAborted() -> 0",
-                               }));
+    Lines expected = noticeRun(kReturnToNormal, L"NOTE-Loop may be returned to automatic control", {1, 2, 3, 4, 5});
+    expected.push_back("#4 IMethodContext.IsAborted() -> 0");
+    EXPECT_EQ(trace().lines(), expected);
 }
 
 // ---- attributes --------------------------------------------------------------------------------

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "recording_host/host.h"
 #include "tests/support/host_fixture.h"
+#include "tests/support/trace_expect.h"
 
 using namespace hosttest;
 using testing::ElementsAre;
@@ -61,11 +61,12 @@ const Names kWriteAsOneMembers = {L"sensor_1_type", L"sensor_1_connection"};
 
 // ---- expected traces ----
 
-// Numbers host objects by their first appearance, as the trace does.
-class Expected {
+class Expected : public NumberedTrace<std::string> {
 public:
+    Expected() : NumberedTrace(1) {}
+
     std::vector<std::string> unit(const UnitRow& r) {
-        std::string unitRef = newRef(r.unit);
+        std::string unitRef = itemRef(r.unit, 0);
         add(obj() + " IUnitRelation.SetUnitVariable(" + unitRef + ")");
         std::string list = fresh();
         add("new RelationItemList -> " + list);
@@ -91,7 +92,7 @@ public:
         add("new WriteAsOneItemList -> " + list);
         add(obj() + " IWriteAsOneRelation.SetItems(" + list + ")");
         for (const std::wstring& m : members) {
-            std::string ref = newRef(m);
+            std::string ref = itemRef(m, 0);
             std::string entry = fresh();
             add("new WriteAsOneItem -> " + entry);
             add(entry + " IWriteAsOneItem.SetReference(" + ref + ")");
@@ -102,34 +103,15 @@ public:
     }
 
 private:
-    void add(std::string line) { lines_.push_back(std::move(line)); }
-    static std::string number(int k) {
-        std::string s("#");
-        s += std::to_string(k);
-        return s;
-    }
-    std::string fresh() { return number(next_++); }
-    std::string obj() {
-        if (!obj_) obj_ = next_++;
-        return number(obj_);
-    }
-    std::string newRef(const std::wstring& name) {
-        std::string ref = fresh();
-        add("new ItemRef -> " + ref);
-        add(ref + " IItemRef.Init(" + quote(name) + ", 0)");
-        return ref;
-    }
+    // The relation's own object: numbered where it first appears.
+    std::string obj() { return of("obj"); }
     void append(const Names& names, const std::string& get, const std::string& list) {
         for (const std::wstring& n : names) {
-            std::string ref = newRef(n);
+            std::string ref = itemRef(n, 0);
             add(obj() + " " + get + "() -> " + list);
             add(list + " IRelationItemList.Add(" + ref + ")");
         }
     }
-
-    std::vector<std::string> lines_;
-    int next_ = 1;
-    int obj_ = 0;
 };
 
 // ---- fixture ----

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "recording_host/host.h"
+#include "recording_host/reference_fixtures.h"
 #include "tests/support/method_runs.h"
+#include "tests/support/trace_expect.h"
 
 using namespace hosttest;
 
@@ -30,32 +32,13 @@ Lines concat(std::initializer_list<Lines> parts) {
     return all;
 }
 
-const std::wstring kFile =
-    LR"(Y:\\tolvane_mainlatest\\FDT_DTM\\device_dtms\\divisions\\brevolant measurement\\temperature\\hart\\X52\\7.1\\src\\X52_571.ddl)";
+const std::wstring kFile = kDeviceFile;
 
 constexpr const wchar_t* kManualLoop =
     L"   -WARNING-   \r\nPressing 'OK' will \r\nchange device output. \r\nPut loop in manual.";
 constexpr const wchar_t* kReturnLoop = L"\r\n   -WARNING-   \r\n\r\nReturn control loop \r\nto automatic control.";
 constexpr const wchar_t* kSendNotice =
     L"  - NOTICE - \r\n\r\nUser must \"SEND\"  information to the transmitter to update dependent parameters";
-
-// The members of sensor 1's collection and their variables.
-struct Member {
-    const wchar_t* member;
-    const wchar_t* variable;
-};
-constexpr Member kSensor1[] = {
-    {L"SENSOR_TYPE", L"sensor_1_type"},
-    {L"SENSOR_CONN", L"sensor_1_connection"},
-    {L"SENSOR_CALIB", L"sensor_1_calibration_mode"},
-    {L"SPECIAL_SENSOR_COEFF_0", L"sensor_1_special_snsr_coeff_0"},
-    {L"SPECIAL_SENSOR_COEFF_1", L"sensor_1_special_snsr_coeff_1"},
-    {L"SPECIAL_SENSOR_COEFF_2", L"sensor_1_special_snsr_coeff_2"},
-    {L"SPECIAL_SENSOR_COEFF_3", L"sensor_1_special_snsr_coeff_3"},
-    {L"CVD_ALPHA", L"sensor_1_special_alpha"},
-    {L"CVD_DELTA", L"sensor_1_special_delta"},
-    {L"CVD_BETA", L"sensor_1_special_beta"},
-};
 
 struct SecondGroupTest : MethodRunTest {
     void SetUp() override {
@@ -67,8 +50,7 @@ struct SecondGroupTest : MethodRunTest {
 
     void describeSensor1() {
         host.kernel->setElement(L"sensor_variables", 0, L"sensor_1_variables", KIND_COLLECTION);
-        for (const Member& m : kSensor1)
-            host.kernel->setMember(L"sensor_1_variables", m.member, m.variable, KIND_VARIABLE);
+        describeSensor1Variables(*host.kernel);
     }
 
     MethodContextObj& script(const std::string& text) {
@@ -1191,18 +1173,14 @@ TEST_F(SecondGroupTest, EveryFailingHostCallEndsTheRunWithThatStatus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utf8(c.method));
-        trace().clear();
-        auto result = sweep([&] {
-            MethodContextObj& context = script(c.text);
-            context.script.values[L"sensor_1_type"] = c.sensorType;
-            setCoefficients(context, 100, 3.9083e-3f, -5.775e-7f, -4.183e-12f);
-            HRESULT hr = execute(c.method, VARIANT_FALSE, false);
-            host.model->context->tables.clear();
-            return hr;
-        });
-        EXPECT_EQ(result.clean, S_OK);
-        EXPECT_GT(result.calls, 3);
-        EXPECT_TRUE(result.problems.empty()) << testing::PrintToString(result.problems);
+        expectEveryFailingCallEndsTheRun(
+            c.method,
+            [&] {
+                MethodContextObj& context = script(c.text);
+                context.script.values[L"sensor_1_type"] = c.sensorType;
+                setCoefficients(context, 100, 3.9083e-3f, -5.775e-7f, -4.183e-12f);
+            },
+            3);
     }
 }
 

@@ -3,65 +3,80 @@
 // operation, one transaction whose request and reply items are each added before the first (so in
 // reverse wire order), the transaction handed to the command, then the response codes. Objects are
 // numbered by first appearance, as the trace numbers them. A test derives from it and supplies
-// what its own rows hold: how a data item is built, and the value, type and description lines of a
-// response code.
+// what its own rows hold: how a data item is built (constantItem, referenceItem) and the
+// description line of a response code. It derives publicly, so that the writers of
+// tests/support/trace_expect.h can write into it.
 
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "tests/support/command_rows.h"
+#include "tests/support/trace_expect.h"
 
 namespace hosttest {
 
 template <class Line>
-class CommandTrace {
-protected:
-    explicit CommandTrace(int firstNumber) : next_(firstNumber) {}
+class CommandTrace : public NumberedTrace<Line> {
+public:
+    using NumberedTrace<Line>::add;
+    using NumberedTrace<Line>::fresh;
 
-    // `dataItem(item)` adds the lines of one data item and returns its number; `describe(code, c)`
-    // adds the SetValue, SetType and SetDescription lines of response code `c`, numbered `code`.
-    template <class Items, class DataItem, class Codes, class Describe>
-    std::vector<Line> command(const std::string& obj, long number, long operation, const Items& request,
-                              const Items& reply, DataItem&& dataItem, const Codes& codes, Describe&& describe) {
-        add(obj + " ICmdAttrs.SetNumber(" + std::to_string(number) + ")");
-        add(obj + " ICmdAttrs.SetOperation(" + std::to_string(operation) + ")");
+protected:
+    explicit CommandTrace(int firstNumber) : NumberedTrace<Line>(firstNumber) {}
+
+    // `dataItem(item)` adds the lines of one data item and returns its number; `description(code,
+    // c)` gives the SetDescription line of response code `c`, numbered `code`.
+    template <class Item, class DataItem, class Description>
+    std::vector<Line> command(const std::string& obj, const CommandRow<Item>& row, DataItem&& dataItem,
+                              Description&& description) {
+        add(obj + " ICmdAttrs.SetNumber(" + std::to_string(row.number) + ")");
+        add(obj + " ICmdAttrs.SetOperation(" + std::to_string(row.operation) + ")");
         std::string transaction = fresh();
         add("new Transaction -> " + transaction);
         add(transaction + " ITransaction.SetNumber(0)");
-        items(transaction, "Request", request, dataItem);
-        items(transaction, "Reply", reply, dataItem);
+        items(transaction, "Request", row.request, dataItem);
+        items(transaction, "Reply", row.reply, dataItem);
         std::string transactions = fresh();
         add(obj + " ICmdAttrs.GetTransactions() -> " + transactions);
         add(transactions + " ITransactionList.Add(" + transaction + ")");
         std::string list = fresh();
         add("new ResponseCodeList -> " + list);
         add(obj + " ICmdAttrs.SetResponseCodes(" + list + ")");
-        for (const auto& c : codes) {
+        for (const Code& c : row.codes) {
             std::string code = fresh();
             add("new ResponseCode -> " + code);
-            describe(code, c);
+            add(code + " IResponseCode.SetValue(" + std::to_string(c.value) + ")");
+            add(code + " IResponseCode.SetType(" + std::to_string(c.type) + ")");
+            add(description(code, c));
             add(code + " IResponseCode.SetHelp(\"\")");
             add(obj + " ICmdAttrs.GetResponseCodes() -> " + list);
             add(list + " IResponseCodeList.Add(" + code + ")");
         }
-        return lines_;
+        return this->lines_;
     }
 
-    void add(Line line) { lines_.push_back(std::move(line)); }
-    static std::string number(int k) {
-        std::string s("#");
-        s += std::to_string(k);
-        return s;
+    // A data item holding the constant `value` (a Variant Integer); its number.
+    std::string constantItem(short value) {
+        std::string item = fresh();
+        add("new DataItem -> " + item);
+        add(item + " IDataItem.SetDataKind(0)");
+        add(item + " IDataItem.SetConstant(VT_I2 " + std::to_string(value) + ")");
+        return item;
     }
-    std::string fresh() { return number(next_++); }
-    // The number of an object named by the test, assigned at its first use.
-    std::string of(const char* who) {
-        auto [it, added] = known_.try_emplace(who, 0);
-        if (added) it->second = next_++;
-        return number(it->second);
+    // A data item holding the reference that `reference()` writes and returns (a number, or "null"),
+    // with its mask and the INFO and INDEX flags where they are set; its number.
+    template <class Reference>
+    std::string referenceItem(Reference&& reference, long mask = 0, bool info = false, bool index = false) {
+        std::string item = fresh();
+        add("new DataItem -> " + item);
+        add(item + " IDataItem.SetDataKind(1)");
+        std::string ref = reference();
+        add(item + " IDataItem.SetReference(" + ref + ")");
+        add(item + " IDataItem.SetMask(" + std::to_string(mask) + ")");
+        if (info) add(item + " IDataItem.SetInfoFlag(true)");
+        if (index) add(item + " IDataItem.SetIndexFlag(true)");
+        return item;
     }
-
-    std::vector<Line> lines_;
 
 private:
     template <class Items, class DataItem>
@@ -75,9 +90,6 @@ private:
             add(items + " IDataItemList.Add(" + item + ", 1, 0)");
         }
     }
-
-    int next_;
-    std::map<std::string, int> known_;
 };
 
 }  // namespace hosttest

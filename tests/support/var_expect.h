@@ -71,7 +71,9 @@ struct Bit {
     std::vector<Output> outputs;
 };
 
-class VarExpect {
+// Lines whose objects are "$symbol"s, numbered afterwards (number()). fresh() and of() let the
+// writers of tests/support/trace_expect.h write into it.
+class SymbolTrace {
 public:
     std::vector<std::string> lines;
 
@@ -82,6 +84,15 @@ public:
         symbol.append(std::to_string(++count_));
         return symbol;
     }
+    std::string fresh() { return fresh("o"); }
+    std::string of(const char* who) { return std::string("$") + who; }
+
+private:
+    int count_ = 0;
+};
+
+class VarExpect : public SymbolTrace {
+public:
 
     void help(const std::wstring& text) { add("$obj IVarAttrs.SetHelp(" + quote(text) + ")"); }
     void label(const std::wstring& text) { add("$obj IVarAttrs.SetLabel(" + quote(text) + ")"); }
@@ -195,9 +206,6 @@ public:
         enumeration(largest, rows);
         classes({12});
     }
-
-private:
-    int count_ = 0;
 };
 
 // The greatest value of a list.
