@@ -5,6 +5,7 @@
 #include "frame/catalogue.h"
 #include "methods/body_runtime.h"
 #include "methods/cvd_conversion.h"
+#include "methods/device_methods.h"
 #include "methods/method_attrs.h"
 
 namespace zrk {
@@ -19,16 +20,14 @@ constexpr const wchar_t* kInactive =
     L"CalVanDu:  Inactive\r\n\r\n R0   =%[8.3f]{R0}\r\n Alpha=%[12.6e]{alpha}\r\n Delta=%[9.6f]{delta}\r\n"
     L" Beta =%[9.6f]{beta}";
 
-constexpr ArrayName kArray = arrays::sensor_variables;
-constexpr const wchar_t* kFile = kDeviceMethodsFile;
-constexpr MemberRef kCoeff0{kArray, 0, L"SPECIAL_SENSOR_COEFF_0", kFile, 4629, 41, 49};
-constexpr MemberRef kCoeff1{kArray, 0, L"SPECIAL_SENSOR_COEFF_1", kFile, 4629, 105, 113};
-constexpr MemberRef kCoeff2{kArray, 0, L"SPECIAL_SENSOR_COEFF_2", kFile, 4629, 169, 177};
-constexpr MemberRef kCoeff3{kArray, 0, L"SPECIAL_SENSOR_COEFF_3", kFile, 4629, 233, 241};
-constexpr MemberRef kAlpha{kArray, 0, L"CVD_ALPHA", kFile, 4629, 378, 386};
-constexpr MemberRef kDelta{kArray, 0, L"CVD_DELTA", kFile, 4629, 429, 437};
-constexpr MemberRef kBeta{kArray, 0, L"CVD_BETA", kFile, 4629, 480, 488};
-constexpr MemberRef kType{kArray, 0, L"SENSOR_TYPE", kFile, 4630, 37, 43};
+constexpr MemberRef kCoeff0 = sensor1At(L"SPECIAL_SENSOR_COEFF_0", 4629, 41, 49);
+constexpr MemberRef kCoeff1 = sensor1At(L"SPECIAL_SENSOR_COEFF_1", 4629, 105, 113);
+constexpr MemberRef kCoeff2 = sensor1At(L"SPECIAL_SENSOR_COEFF_2", 4629, 169, 177);
+constexpr MemberRef kCoeff3 = sensor1At(L"SPECIAL_SENSOR_COEFF_3", 4629, 233, 241);
+constexpr MemberRef kAlpha = sensor1At(L"CVD_ALPHA", 4629, 378, 386);
+constexpr MemberRef kDelta = sensor1At(L"CVD_DELTA", 4629, 429, 437);
+constexpr MemberRef kBeta = sensor1At(L"CVD_BETA", 4629, 480, 488);
+constexpr MemberRef kType = sensor1At(L"SENSOR_TYPE", 4630, 37, 43);
 
 // The body's locals and its statements.
 namespace METHOD_sensor_1_calvandu_disp {

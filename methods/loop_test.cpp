@@ -30,7 +30,7 @@ constexpr const wchar_t* kFixed =
 constexpr MemberRef kFix4At = analogOutputAt(64, 79, 85);
 constexpr MemberRef kFix20At = analogOutputAt(68, 79, 85);
 constexpr MemberRef kOtherAt = analogOutputAt(73, 103, 109);
-constexpr MemberRef kIdAt = analogOutputAt(107, 84, 90);
+constexpr MemberRef kVarIdAt = analogOutputAt(107, 84, 90);
 
 // The body's locals and its statements.
 namespace loop_test {
@@ -95,7 +95,7 @@ void statements(MethodFrame& f) {
             if (code() != response::kValueTooHigh && code() != response::kValueTooLow)
                 AbortAfterError(f, disp_string1);
         } else {
-            f.Array(var_id)[0] = f.VARID(kIdAt);
+            f.Array(var_id)[0] = f.VARID(kVarIdAt);
             f.SetLocalText(disp_string1, kFixed);
             f.acknowledge(textOf(disp_string1), IDS_ARRAY(var_id));
         }

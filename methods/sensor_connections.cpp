@@ -47,49 +47,44 @@ constexpr const wchar_t* kCoefficients =
 constexpr const wchar_t* kRevertingToFactory = L"Reverting to Factory Trim Mode...";
 
 // References to members of sensor 1's collection, at their places in the method.
-constexpr ArrayName kArray = arrays::sensor_variables;
-constexpr const wchar_t* kFile = kDeviceMethodsFile;
-constexpr MemberRef ref(const wchar_t* member, int line, int elementColumn, int memberColumn) {
-    return MemberRef{kArray, 0, member, kFile, line, elementColumn, memberColumn};
-}
 // entry checks and sensor type
-constexpr MemberRef kTypeEntered = ref(L"SENSOR_TYPE", 4382, 67, 73);
-constexpr MemberRef kTypeRead = ref(L"SENSOR_TYPE", 4385, 38, 44);
-constexpr MemberRef kConnToNotUsed = ref(L"SENSOR_CONN", 4399, 37, 43);
-constexpr MemberRef kConnIdNotUsed = ref(L"SENSOR_CONN", 4400, 45, 51);
+constexpr MemberRef kTypeEntered = sensor1At(L"SENSOR_TYPE", 4382, 67, 73);
+constexpr MemberRef kTypeRead = sensor1At(L"SENSOR_TYPE", 4385, 38, 44);
+constexpr MemberRef kConnToNotUsed = sensor1At(L"SENSOR_CONN", 4399, 37, 43);
+constexpr MemberRef kConnIdNotUsed = sensor1At(L"SENSOR_CONN", 4400, 45, 51);
 // sensor connection
-constexpr MemberRef kTypeLower = ref(L"SENSOR_TYPE", 4405, 45, 51);
-constexpr MemberRef kTypeUpper = ref(L"SENSOR_TYPE", 4406, 45, 51);
-constexpr MemberRef kConnToTwoWire = ref(L"SENSOR_CONN", 4408, 34, 40);
-constexpr MemberRef kConnIdTwoWire = ref(L"SENSOR_CONN", 4409, 42, 48);
-constexpr MemberRef kConnEntered = ref(L"SENSOR_CONN", 4414, 75, 81);
-constexpr MemberRef kConnRead = ref(L"SENSOR_CONN", 4416, 42, 48);
-constexpr MemberRef kConnReplaced = ref(L"SENSOR_CONN", 4421, 37, 43);
+constexpr MemberRef kTypeLower = sensor1At(L"SENSOR_TYPE", 4405, 45, 51);
+constexpr MemberRef kTypeUpper = sensor1At(L"SENSOR_TYPE", 4406, 45, 51);
+constexpr MemberRef kConnToTwoWire = sensor1At(L"SENSOR_CONN", 4408, 34, 40);
+constexpr MemberRef kConnIdTwoWire = sensor1At(L"SENSOR_CONN", 4409, 42, 48);
+constexpr MemberRef kConnEntered = sensor1At(L"SENSOR_CONN", 4414, 75, 81);
+constexpr MemberRef kConnRead = sensor1At(L"SENSOR_CONN", 4416, 42, 48);
+constexpr MemberRef kConnReplaced = sensor1At(L"SENSOR_CONN", 4421, 37, 43);
 // coefficient entry
-constexpr MemberRef kTypeForCoefficients = ref(L"SENSOR_TYPE", 4427, 38, 44);
-constexpr MemberRef kCoeff0Read = ref(L"SPECIAL_SENSOR_COEFF_0", 4429, 44, 52);
-constexpr MemberRef kCoeff1Read = ref(L"SPECIAL_SENSOR_COEFF_1", 4429, 108, 116);
-constexpr MemberRef kCoeff2Read = ref(L"SPECIAL_SENSOR_COEFF_2", 4429, 172, 180);
-constexpr MemberRef kCoeff3Read = ref(L"SPECIAL_SENSOR_COEFF_3", 4429, 236, 244);
-constexpr MemberRef kAlphaAssigned = ref(L"CVD_ALPHA", 4429, 381, 389);
-constexpr MemberRef kDeltaAssigned = ref(L"CVD_DELTA", 4429, 432, 440);
-constexpr MemberRef kBetaAssigned = ref(L"CVD_BETA", 4429, 483, 491);
-constexpr MemberRef kCoeff0Entered = ref(L"SPECIAL_SENSOR_COEFF_0", 4432, 67, 73);
-constexpr MemberRef kAlphaEntered = ref(L"CVD_ALPHA", 4434, 70, 76);
-constexpr MemberRef kDeltaEntered = ref(L"CVD_DELTA", 4436, 70, 76);
-constexpr MemberRef kBetaEntered = ref(L"CVD_BETA", 4438, 69, 75);
-constexpr MemberRef kAlphaRead = ref(L"CVD_ALPHA", 4440, 45, 51);
-constexpr MemberRef kDeltaRead = ref(L"CVD_DELTA", 4441, 45, 51);
-constexpr MemberRef kBetaRead = ref(L"CVD_BETA", 4442, 44, 50);
-constexpr MemberRef kCoeff1Assigned = ref(L"SPECIAL_SENSOR_COEFF_1", 4450, 34, 40);
-constexpr MemberRef kCoeff2Assigned = ref(L"SPECIAL_SENSOR_COEFF_2", 4451, 34, 40);
-constexpr MemberRef kCoeff3Assigned = ref(L"SPECIAL_SENSOR_COEFF_3", 4452, 34, 40);
+constexpr MemberRef kTypeForCoefficients = sensor1At(L"SENSOR_TYPE", 4427, 38, 44);
+constexpr MemberRef kCoeff0Read = sensor1At(L"SPECIAL_SENSOR_COEFF_0", 4429, 44, 52);
+constexpr MemberRef kCoeff1Read = sensor1At(L"SPECIAL_SENSOR_COEFF_1", 4429, 108, 116);
+constexpr MemberRef kCoeff2Read = sensor1At(L"SPECIAL_SENSOR_COEFF_2", 4429, 172, 180);
+constexpr MemberRef kCoeff3Read = sensor1At(L"SPECIAL_SENSOR_COEFF_3", 4429, 236, 244);
+constexpr MemberRef kAlphaAssigned = sensor1At(L"CVD_ALPHA", 4429, 381, 389);
+constexpr MemberRef kDeltaAssigned = sensor1At(L"CVD_DELTA", 4429, 432, 440);
+constexpr MemberRef kBetaAssigned = sensor1At(L"CVD_BETA", 4429, 483, 491);
+constexpr MemberRef kCoeff0Entered = sensor1At(L"SPECIAL_SENSOR_COEFF_0", 4432, 67, 73);
+constexpr MemberRef kAlphaEntered = sensor1At(L"CVD_ALPHA", 4434, 70, 76);
+constexpr MemberRef kDeltaEntered = sensor1At(L"CVD_DELTA", 4436, 70, 76);
+constexpr MemberRef kBetaEntered = sensor1At(L"CVD_BETA", 4438, 69, 75);
+constexpr MemberRef kAlphaRead = sensor1At(L"CVD_ALPHA", 4440, 45, 51);
+constexpr MemberRef kDeltaRead = sensor1At(L"CVD_DELTA", 4441, 45, 51);
+constexpr MemberRef kBetaRead = sensor1At(L"CVD_BETA", 4442, 44, 50);
+constexpr MemberRef kCoeff1Assigned = sensor1At(L"SPECIAL_SENSOR_COEFF_1", 4450, 34, 40);
+constexpr MemberRef kCoeff2Assigned = sensor1At(L"SPECIAL_SENSOR_COEFF_2", 4451, 34, 40);
+constexpr MemberRef kCoeff3Assigned = sensor1At(L"SPECIAL_SENSOR_COEFF_3", 4452, 34, 40);
 // configuration send and clean-up
-constexpr MemberRef kTypeCorrected = ref(L"SENSOR_TYPE", 4492, 73, 79);
-constexpr MemberRef kConnCorrected = ref(L"SENSOR_CONN", 4497, 79, 85);
-constexpr MemberRef kCalibCleanUp = ref(L"SENSOR_CALIB", 4546, 31, 37);
+constexpr MemberRef kTypeCorrected = sensor1At(L"SENSOR_TYPE", 4492, 73, 79);
+constexpr MemberRef kConnCorrected = sensor1At(L"SENSOR_CONN", 4497, 79, 85);
+constexpr MemberRef kCalibCleanUp = sensor1At(L"SENSOR_CALIB", 4546, 31, 37);
 // abort method
-constexpr MemberRef kCalibAbort = ref(L"SENSOR_CALIB", 4282, 33, 38);
+constexpr MemberRef kCalibAbort = sensor1At(L"SENSOR_CALIB", 4282, 33, 38);
 
 // The locals of METHOD_sensor_1_type_conn, the steps that use them and its statements.
 namespace METHOD_sensor_1_type_conn {

@@ -22,8 +22,8 @@ constexpr long kMaxSends = 100;
 constexpr const wchar_t* kReverted = L"Trim location has reverted to factory trim mode.";
 constexpr const wchar_t* kReverting = L"Trim mode reverting to Factory Trim...";
 
-constexpr MemberRef kCalibFactory{arrays::sensor_variables, 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4187, 32, 38};
-constexpr MemberRef kCalibAbort{arrays::sensor_variables, 0, L"SENSOR_CALIB", kDeviceMethodsFile, 4230, 31, 36};
+constexpr MemberRef kCalibFactory = sensor1At(L"SENSOR_CALIB", 4187, 32, 38);
+constexpr MemberRef kCalibOnAbort = sensor1At(L"SENSOR_CALIB", 4230, 31, 36);
 
 // The response code of the last send.
 unsigned char code(MethodFrame& f, TextLocal status) {
@@ -71,7 +71,7 @@ ZRK_LOCALS_END(kLocals);
 
 void statements(MethodFrame& f) {
     f.iassign(var::sensor_number_variable_code, 0);
-    f.iassign(kCalibAbort, 0);
+    f.iassign(kCalibOnAbort, 0);
     f._set_all_resp_code(ACTION_IGNORE);
     f._set_comm_status(MASK_ALL, ACTION_IGNORE);
     long sends = 0;

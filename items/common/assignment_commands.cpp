@@ -38,17 +38,17 @@ constexpr Command kWriteAssignments{OP_WRITE, kAssignments,
                                     kAssignmentsReply, kWriteCodes};
 
 // 108
-constexpr DataItem kBurstCommandNumber[] = {Var(var::burst_command_number)};
+constexpr DataItem kBurstCommandNumberRequest[] = {Var(var::burst_command_number)};
 constexpr DataItem kBurstCommandNumberReply[] = {Var(var::response_code), Var(var::device_status),
                                                  Var(var::burst_command_number)};
-constexpr Command kWriteBurstCommandNumber{OP_WRITE, kBurstCommandNumber, kBurstCommandNumberReply,
+constexpr Command kWriteBurstCommandNumber{OP_WRITE, kBurstCommandNumberRequest, kBurstCommandNumberReply,
                                            kWriteCodes};
 
 // 109
-constexpr DataItem kBurstModeSelect[] = {Var(var::burst_mode_select)};
+constexpr DataItem kBurstModeSelectRequest[] = {Var(var::burst_mode_select)};
 constexpr DataItem kBurstModeSelectReply[] = {Var(var::response_code), Var(var::device_status),
                                               Var(var::burst_mode_select)};
-constexpr Command kBurstModeControl{OP_WRITE, kBurstModeSelect, kBurstModeSelectReply, kWriteCodes};
+constexpr Command kBurstModeControl{OP_WRITE, kBurstModeSelectRequest, kBurstModeSelectReply, kWriteCodes};
 
 // 110
 constexpr DataItem kReadAllDynamicVariablesReply[] = {

@@ -4,14 +4,12 @@
 
 #include "frame/catalogue.h"
 #include "items/command.h"
+#include "items/common/command_data.h"
 
 namespace zrk {
 namespace {
 
-// A member of dynamic_variables[1], the primary variable, with its place in the library.
-constexpr DataItem Primary(const wchar_t* member, int line, int column) {
-    return Member(arrays::dynamic_variables, ConstantIndex(1), member, {kCommonPracticeLibrary, line, column});
-}
+using namespace common_commands;
 
 constexpr ResponseCode kNotInFixedCurrentMode{9, RC_MODE_ERROR, rc::kNotInFixedCurrentMode};
 constexpr ResponseCode kInMultidropMode{11, RC_MODE_ERROR, rc::kInMultidropMode};
@@ -27,7 +25,6 @@ constexpr Command kEnterExitFixedPvCurrentMode{OP_COMMAND, kFixedCurrentRequest,
                                                kFixedCurrentReply, kFixedCurrentCodes};
 
 // 41, 42
-constexpr DataItem kStatusReply[] = {Var(var::response_code), Var(var::device_status)};
 constexpr ResponseCode kRunCodes[] = {kSuccess, kDeviceSpecificError, kAccessRestricted};
 constexpr Command kPerformTransmitterSelfTest{OP_COMMAND, {}, kStatusReply,
                                               kRunCodes};

@@ -4,14 +4,12 @@
 
 #include "frame/catalogue.h"
 #include "items/command.h"
+#include "items/common/command_data.h"
 
 namespace zrk {
 namespace {
 
-// A member of dynamic_variables[1], the primary variable, with its place in the library.
-constexpr DataItem Primary(const wchar_t* member, int line, int column) {
-    return Member(arrays::dynamic_variables, ConstantIndex(1), member, {kCommonPracticeLibrary, line, column});
-}
+using namespace common_commands;
 
 // 34
 constexpr DataItem kDampingRequest[] = {Primary(L"DAMPING_VALUE", 130, 48)};
@@ -57,7 +55,6 @@ constexpr ResponseCode kRangeCodes[] = {
 constexpr Command kWritePvRangeValues{OP_WRITE, kRangeRequest, kRangeReply, kRangeCodes};
 
 // 36, 37, 38: no request data, the two status bytes in the reply.
-constexpr DataItem kStatusReply[] = {Var(var::response_code), Var(var::device_status)};
 
 constexpr ResponseCode kSetUpperCodes[] = {
     kSuccess,

@@ -3,12 +3,14 @@
 // open-sensor hold-off. Constants only.
 
 #include "frame/catalogue.h"
+#include "items/device/device_texts.h"
 #include "items/variable.h"
 
 namespace zrk {
 namespace {
 
-constexpr BlockOrder kUsual = {Block::Help, Block::Label, Block::Type, Block::Classes, Block::Handling};
+using namespace device_texts;
+
 constexpr BlockOrder kHandlingFirst = {Block::Help, Block::Label, Block::Type, Block::Handling, Block::Classes};
 constexpr BlockOrder kUnitAfterType = {Block::Help, Block::Label, Block::Type, Block::Unit, Block::Classes,
                                        Block::Handling};

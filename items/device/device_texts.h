@@ -1,10 +1,14 @@
 #pragma once
 // Texts that several items of the device description share: the help of a measurement's variable
-// is also the help of the collection member that stands for it. Whole multi-language texts.
+// is also the help of the collection member that stands for it. Whole multi-language texts. And
+// the block order of most of the device's variables.
 
 #include "items/tables/common_rows.h"
+#include "items/variable.h"
 
 namespace zrk::device_texts {
+
+inline constexpr BlockOrder kUsual = {Block::Help, Block::Label, Block::Type, Block::Classes, Block::Handling};
 
 inline constexpr const wchar_t* kDigitalUnitsHelp =
     L"Field Device Variable Unit- Engineering unit to be displayed with the Digital Value representation, "

@@ -8,20 +8,20 @@
 namespace zrk {
 namespace {
 
-constexpr VariableName kSensorType = var::sensor_1_type;
-constexpr VariableName kOptions = var::device_options;
+constexpr VariableName kSensorTypeVariable = var::sensor_1_type;
+constexpr VariableName kOptionsVariable = var::device_options;
 constexpr VariableName kSensorCount = var::max_sensors;
 constexpr short kDegradationOption = 2;  // the "T/C Degradation" bit of device_options
 
 // (o and 2) compared with 2.
 Truth degradationOption(IDDKernel* kernel, Compare op) {
-    return Test(Mask(Current(kernel, kOptions), kDegradationOption), op, kDegradationOption);
+    return Test(Mask(Current(kernel, kOptionsVariable), kDegradationOption), op, kDegradationOption);
 }
 
 // A millivolt or thermocouple sensor (128 to 144) on a device with the degradation option.
 bool degradationApplies(IDDKernel* kernel) {
-    Truth low = Test(Current(kernel, kSensorType), Compare::GreaterOrEqual, 128);
-    Truth high = Test(Current(kernel, kSensorType), Compare::LessOrEqual, 144);
+    Truth low = Test(Current(kernel, kSensorTypeVariable), Compare::GreaterOrEqual, 128);
+    Truth high = Test(Current(kernel, kSensorTypeVariable), Compare::LessOrEqual, 144);
     Truth type = And(low, high);
     Truth option = degradationOption(kernel, Compare::Equal);
     return Taken(And(type, option));

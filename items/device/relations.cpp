@@ -13,7 +13,7 @@ constexpr VariableName kSensor1MeasurementDependents[] = {
     var::sensor1_digital_value,      var::sensor1_upper_range_value,  var::sensor1_lower_range_value,
     var::sensor1_upper_sensor_limit, var::sensor1_lower_sensor_limit, var::sensor1_minimum_span,
 };
-constexpr UnitRelationSpec kSensor1Measurement{var::sensor1_digital_units, kSensor1MeasurementDependents};
+constexpr UnitRelationSpec kSensor1MeasurementUnits{var::sensor1_digital_units, kSensor1MeasurementDependents};
 
 constexpr VariableName kSensor1TrimDependents[] = {
     var::sensor_1_upper_trim_point_limit,
@@ -21,7 +21,7 @@ constexpr VariableName kSensor1TrimDependents[] = {
     var::sensor_1_upper_trim_point_value,
     var::sensor_1_lower_trim_point_value,
 };
-constexpr UnitRelationSpec kSensor1Trim{var::sensor_1_upper_lower_trim_units, kSensor1TrimDependents};
+constexpr UnitRelationSpec kSensor1TrimUnits{var::sensor_1_upper_lower_trim_units, kSensor1TrimDependents};
 
 // The sensor limits stand before the range values here.
 constexpr VariableName kAmbientTempDependents[] = {
@@ -29,7 +29,7 @@ constexpr VariableName kAmbientTempDependents[] = {
     var::electronics_temperature_lower_sensor_limit, var::electronics_temperature_upper_range_value,
     var::electronics_temperature_lower_range_value,  var::electronics_temperature_minimum_span,
 };
-constexpr UnitRelationSpec kAmbientTemp{var::electronics_temperature_digital_units, kAmbientTempDependents};
+constexpr UnitRelationSpec kAmbientTempUnits{var::electronics_temperature_digital_units, kAmbientTempDependents};
 
 // ---- refresh relations: what the host reads again after writing a trigger variable ----
 
@@ -61,13 +61,13 @@ constexpr WriteAsOneSpec kSensorConnect1{kSensorConnect1Members};
 }  // namespace
 
 void UnitRelation_sensor1_measurement_relation(IDDKernel*, IComponentModel*, IUnitRelation** Obj) {
-    FillUnitRelation(*need(Obj), kSensor1Measurement);
+    FillUnitRelation(*need(Obj), kSensor1MeasurementUnits);
 }
 void UnitRelation_sensor_1_trim_relation(IDDKernel*, IComponentModel*, IUnitRelation** Obj) {
-    FillUnitRelation(*need(Obj), kSensor1Trim);
+    FillUnitRelation(*need(Obj), kSensor1TrimUnits);
 }
 void UnitRelation_ambient_temp_relation(IDDKernel*, IComponentModel*, IUnitRelation** Obj) {
-    FillUnitRelation(*need(Obj), kAmbientTemp);
+    FillUnitRelation(*need(Obj), kAmbientTempUnits);
 }
 
 void RefreshRelation_sensor_1_connection_relation(IDDKernel*, IComponentModel*, IRefreshRelation** Obj) {

@@ -11,8 +11,6 @@ namespace {
 
 using namespace device_texts;
 
-constexpr BlockOrder kUsual = {Block::Help, Block::Label, Block::Type, Block::Classes, Block::Handling};
-
 constexpr VarSpec kDigitalValue{
     .order = kUsual,
     .help = kDigitalValueHelp,

@@ -9,8 +9,6 @@ namespace {
 
 using namespace device_texts;
 
-constexpr BlockOrder kUsual = {Block::Help, Block::Label, Block::Type, Block::Classes, Block::Handling};
-
 // In the description's order, not by value.
 constexpr EnumRow kSensorTypes[] = {
     {14, L"PT50 a=391", L""},

@@ -2,12 +2,13 @@
 // and two-wire lead correction: float variables of constants only.
 
 #include "frame/catalogue.h"
+#include "items/device/device_texts.h"
 #include "items/variable.h"
 
 namespace zrk {
 namespace {
 
-constexpr BlockOrder kUsual = {Block::Help, Block::Label, Block::Type, Block::Classes, Block::Handling};
+using namespace device_texts;
 
 constexpr VarSpec Trim(const wchar_t* label, const wchar_t* help, List<TypeStep, 4> steps,
                        List<long, 2> handling) {

@@ -11,9 +11,7 @@ namespace {
 
 using namespace device_texts;
 
-constexpr BlockOrder kUsual = {Block::Help, Block::Label, Block::Type, Block::Classes, Block::Handling};
-
-constexpr EnumRow kNotUsedUnit[] = {{250, kNotUsed, L""}};
+constexpr EnumRow kNotUsedUnitRow[] = {{250, kNotUsed, L""}};
 
 constexpr VarSpec kNotUsedUnits{
     .order = kUsual,
@@ -21,7 +19,7 @@ constexpr VarSpec kNotUsedUnits{
     .label = L"numdu",
     .classes = {CLASS_FLAG_2, CLASS_FLAG_11},
     .handling = {HANDLING_READ},
-    .type = {.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = 250, .rows = kNotUsedUnit}},
+    .type = {.code = TYPE_ENUMERATED, .size = 1, .enums = {.largest = 250, .rows = kNotUsedUnitRow}},
 };
 
 constexpr VarSpec kNotUsedValue{
@@ -41,7 +39,7 @@ constexpr EnumRow kTemperatureUnits[] = {
     {35, nullptr, L""},
 };
 
-constexpr VarSpec kDigitalUnits{
+constexpr VarSpec kTerminalDigitalUnits{
     .order = {Block::Help, Block::Label, Block::Type, Block::Classes, Block::Handling, Block::EditActions},
     .help = kDigitalUnitsHelp,
     .label = L"Termnl Units",
@@ -53,7 +51,7 @@ constexpr VarSpec kDigitalUnits{
     .editActions = [](VarBuild& b) { SetEditActionMethod(b.obj(), methods::give_unit_notice); },
 };
 
-constexpr VarSpec kDigitalValue{
+constexpr VarSpec kTerminalDigitalValue{
     .order = kUsual,
     .help = L"Terminal Temperature (or ambient temperature), is used for CJC and general temperature "
         L"compensation.",
@@ -63,7 +61,7 @@ constexpr VarSpec kDigitalValue{
     .type = {.code = TYPE_FLOAT, .steps = {Display(L"3.2f")}},
 };
 
-constexpr VarSpec kUpperRangeValue{
+constexpr VarSpec kTerminalUpperRangeValue{
     .order = kUsual,
     .help = kUpperRangeValueHelp,
     .label = L"Termnl URV",
@@ -72,7 +70,7 @@ constexpr VarSpec kUpperRangeValue{
     .type = {.code = TYPE_FLOAT, .steps = {Display(L"3.2f"), Edit(L"9.4f")}},
 };
 
-constexpr VarSpec kLowerRangeValue{
+constexpr VarSpec kTerminalLowerRangeValue{
     .order = kUsual,
     .help = kLowerRangeValueHelp,
     .label = L"Termnl LRV",
@@ -81,7 +79,7 @@ constexpr VarSpec kLowerRangeValue{
     .type = {.code = TYPE_FLOAT, .steps = {Display(L"3.2f"), Edit(L"9.4f")}},
 };
 
-constexpr VarSpec kUpperSensorLimit{
+constexpr VarSpec kTerminalUpperSensorLimit{
     .order = kUsual,
     .help = kUpperSensorLimitHelp,
     .label = L"Termnl USL",
@@ -91,7 +89,7 @@ constexpr VarSpec kUpperSensorLimit{
 };
 
 // The one variable of the measurement whose handling comes before its classes.
-constexpr VarSpec kLowerSensorLimit{
+constexpr VarSpec kTerminalLowerSensorLimit{
     .order = {Block::Help, Block::Label, Block::Type, Block::Handling, Block::Classes},
     .help = kLowerSensorLimitHelp,
     .label = L"Termnl LSL",
@@ -100,7 +98,7 @@ constexpr VarSpec kLowerSensorLimit{
     .type = {.code = TYPE_FLOAT, .steps = {Display(L"3.2f")}},
 };
 
-constexpr VarSpec kMinimumSpan{
+constexpr VarSpec kTerminalMinimumSpan{
     .order = kUsual,
     .help = kMinimumSpanHelp,
     .label = L"Termnl min span",
@@ -109,7 +107,7 @@ constexpr VarSpec kMinimumSpan{
     .type = {.code = TYPE_FLOAT, .steps = {Display(L"3.2f"), Min(0.01)}},
 };
 
-constexpr VarSpec kDampingValue{
+constexpr VarSpec kTerminalDampingValue{
     .order = {Block::Help, Block::Label, Block::Type, Block::Unit, Block::Classes, Block::Handling},
     .help = L"Terminal temperature damping is fixed at 0.0 seconds.  It can not be changed.",
     .label = L"Termnl Damp",
@@ -119,7 +117,7 @@ constexpr VarSpec kDampingValue{
     .type = {.code = TYPE_FLOAT, .steps = {Display(L"3.1f"), Min(0)}},
 };
 
-constexpr VarSpec kSerialNumber{
+constexpr VarSpec kTerminalSerialNumber{
     .order = kUsual,
     .help = kSensorSerialNumberHelp,
     .label = L"TermT S/N  NA",
@@ -132,14 +130,14 @@ constexpr VarSpec kSerialNumber{
 
 ZRK_VARIABLE(not_used_measurement_digital_units, kNotUsedUnits)
 ZRK_VARIABLE(not_used_measurement_digital_value, kNotUsedValue)
-ZRK_VARIABLE(electronics_temperature_digital_units, kDigitalUnits)
-ZRK_VARIABLE(electronics_temperature_digital_value, kDigitalValue)
-ZRK_VARIABLE(electronics_temperature_upper_range_value, kUpperRangeValue)
-ZRK_VARIABLE(electronics_temperature_lower_range_value, kLowerRangeValue)
-ZRK_VARIABLE(electronics_temperature_upper_sensor_limit, kUpperSensorLimit)
-ZRK_VARIABLE(electronics_temperature_lower_sensor_limit, kLowerSensorLimit)
-ZRK_VARIABLE(electronics_temperature_minimum_span, kMinimumSpan)
-ZRK_VARIABLE(electronics_temperature_damping_value, kDampingValue)
-ZRK_VARIABLE(electronics_temperature_serial_number, kSerialNumber)
+ZRK_VARIABLE(electronics_temperature_digital_units, kTerminalDigitalUnits)
+ZRK_VARIABLE(electronics_temperature_digital_value, kTerminalDigitalValue)
+ZRK_VARIABLE(electronics_temperature_upper_range_value, kTerminalUpperRangeValue)
+ZRK_VARIABLE(electronics_temperature_lower_range_value, kTerminalLowerRangeValue)
+ZRK_VARIABLE(electronics_temperature_upper_sensor_limit, kTerminalUpperSensorLimit)
+ZRK_VARIABLE(electronics_temperature_lower_sensor_limit, kTerminalLowerSensorLimit)
+ZRK_VARIABLE(electronics_temperature_minimum_span, kTerminalMinimumSpan)
+ZRK_VARIABLE(electronics_temperature_damping_value, kTerminalDampingValue)
+ZRK_VARIABLE(electronics_temperature_serial_number, kTerminalSerialNumber)
 
 }  // namespace zrk

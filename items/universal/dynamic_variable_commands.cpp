@@ -15,7 +15,7 @@ constexpr DataItem Dynamic(short element, const wchar_t* member, int line, int c
 
 constexpr ResponseCode kUpdateFail{8, RC_MISC_WARNING, rc::kUpdateFail};
 
-constexpr ResponseCode kReadCodes[] = {kSuccess, kDeviceSpecificError, kUpdateFail, kAccessRestricted};
+constexpr ResponseCode kReadDynamicCodes[] = {kSuccess, kDeviceSpecificError, kUpdateFail, kAccessRestricted};
 
 // 1
 constexpr DataItem kReadPvReply[] = {
@@ -24,7 +24,7 @@ constexpr DataItem kReadPvReply[] = {
     Dynamic(1, L"DIGITAL_UNITS", 668, 94),
     Dynamic(1, L"DIGITAL_VALUE", 668, 132),
 };
-constexpr Command kReadPv{OP_READ, {}, kReadPvReply, kReadCodes};
+constexpr Command kReadPv{OP_READ, {}, kReadPvReply, kReadDynamicCodes};
 
 // 2
 constexpr DataItem kReadPvCurrentAndPercentRangeReply[] = {
@@ -33,7 +33,7 @@ constexpr DataItem kReadPvCurrentAndPercentRangeReply[] = {
     Dynamic(1, L"ANALOG_VALUE", 694, 94),
     Dynamic(1, L"PERCENT_RANGE", 694, 131),
 };
-constexpr Command kReadPvCurrentAndPercentRange{OP_READ, {}, kReadPvCurrentAndPercentRangeReply, kReadCodes};
+constexpr Command kReadPvCurrentAndPercentRange{OP_READ, {}, kReadPvCurrentAndPercentRangeReply, kReadDynamicCodes};
 
 // 3
 constexpr DataItem kReadDynamicVariablesAndPvCurrentReply[] = {
@@ -50,7 +50,7 @@ constexpr DataItem kReadDynamicVariablesAndPvCurrentReply[] = {
     Dynamic(4, L"DIGITAL_VALUE", 725, 104),
 };
 constexpr Command kReadDynamicVariablesAndPvCurrent{OP_READ, {}, kReadDynamicVariablesAndPvCurrentReply,
-                                                    kReadCodes};
+                                                    kReadDynamicCodes};
 
 // 14
 constexpr DataItem kReadPvSensorInfoReply[] = {

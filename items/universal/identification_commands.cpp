@@ -33,40 +33,40 @@ constexpr DataItem kIdentificationReply[] = {
 constexpr Command kReadUniqueIdentifier{OP_READ, {}, kIdentificationReply, kReadCodes};
 
 // 6
-constexpr DataItem kPollingAddress[] = {Var(var::polling_address)};
+constexpr DataItem kPollingAddressRequest[] = {Var(var::polling_address)};
 constexpr DataItem kWritePollingAddressReply[] = {Var(var::response_code), Var(var::device_status),
                                                   Var(var::polling_address)};
 constexpr ResponseCode kWritePollingAddressCodes[] = {kSuccess,           kInvalidSelection,   kTooFewDataBytes,
                                                       kDeviceSpecificError, kWriteProtected, kAccessRestricted};
-constexpr Command kWritePollingAddress{OP_WRITE, kPollingAddress, kWritePollingAddressReply,
+constexpr Command kWritePollingAddress{OP_WRITE, kPollingAddressRequest, kWritePollingAddressReply,
                                        kWritePollingAddressCodes};
 
 // 11
-constexpr DataItem kTag[] = {Var(var::tag)};
+constexpr DataItem kTagRequest[] = {Var(var::tag)};
 constexpr ResponseCode kReadUniqueIdentifierWithTagCodes[] = {kSuccess, kTooFewDataBytes, kDeviceSpecificError,
                                                               kAccessRestricted};
-constexpr Command kReadUniqueIdentifierWithTag{OP_COMMAND, kTag, kIdentificationReply,
+constexpr Command kReadUniqueIdentifierWithTag{OP_COMMAND, kTagRequest, kIdentificationReply,
                                                kReadUniqueIdentifierWithTagCodes};
 
 // 12 and 17
-constexpr DataItem kMessage[] = {Var(var::message)};
+constexpr DataItem kMessageRequest[] = {Var(var::message)};
 constexpr DataItem kMessageReply[] = {Var(var::response_code), Var(var::device_status), Var(var::message)};
 constexpr Command kReadMessage{OP_READ, {}, kMessageReply, kReadCodes};
-constexpr Command kWriteMessage{OP_WRITE, kMessage, kMessageReply, kWriteCodes};
+constexpr Command kWriteMessage{OP_WRITE, kMessageRequest, kMessageReply, kWriteCodes};
 
 // 13 and 18
-constexpr DataItem kTagDescriptorDate[] = {Var(var::tag), Var(var::descriptor), Var(var::date)};
+constexpr DataItem kTagDescriptorDateRequest[] = {Var(var::tag), Var(var::descriptor), Var(var::date)};
 constexpr DataItem kTagDescriptorDateReply[] = {Var(var::response_code), Var(var::device_status), Var(var::tag),
                                                 Var(var::descriptor), Var(var::date)};
 constexpr Command kReadTagDescriptorDate{OP_READ, {}, kTagDescriptorDateReply, kReadCodes};
-constexpr Command kWriteTagDescriptorDate{OP_WRITE, kTagDescriptorDate, kTagDescriptorDateReply, kWriteCodes};
+constexpr Command kWriteTagDescriptorDate{OP_WRITE, kTagDescriptorDateRequest, kTagDescriptorDateReply, kWriteCodes};
 
 // 16 and 19
-constexpr DataItem kFinalAssemblyNumber[] = {Var(var::final_assembly_number)};
+constexpr DataItem kFinalAssemblyNumberRequest[] = {Var(var::final_assembly_number)};
 constexpr DataItem kFinalAssemblyNumberReply[] = {Var(var::response_code), Var(var::device_status),
                                                   Var(var::final_assembly_number)};
 constexpr Command kReadFinalAssemblyNumber{OP_READ, {}, kFinalAssemblyNumberReply, kReadCodes};
-constexpr Command kWriteFinalAssemblyNumber{OP_WRITE, kFinalAssemblyNumber, kFinalAssemblyNumberReply,
+constexpr Command kWriteFinalAssemblyNumber{OP_WRITE, kFinalAssemblyNumberRequest, kFinalAssemblyNumberReply,
                                             kWriteCodes};
 
 }  // namespace
