@@ -53,19 +53,20 @@ MISSPELT = re.compile(r"^'(?P<name>\w+)' was not declared in this scope(?:; did 
 DOUBLED = re.compile(r"^(?:redefinition of|conflicting declaration) '[^']*::(?P<name>\w+)'")
 
 
+# Each fault of the catalogue's names: the compiler's message, and the mark it gives.
+NAME_FAULTS = [
+    (NOT_IN_CATALOGUE, "not_in_catalogue:{kind}::{name}"),
+    (WRONG_KIND, "wrong_kind:{kind}::{name}_as_{to}"),
+    (WRONG_KIND_ARGUMENT, "wrong_kind:{from}_as_{to}"),
+    (NAME_TWICE, "name_given_twice:{name}"),
+]
+
+
 def name_fault(text):
-    m = NOT_IN_CATALOGUE.match(text)
-    if m:
-        return f"not_in_catalogue:{m.group('kind')}::{m.group('name')}"
-    m = WRONG_KIND.match(text)
-    if m:
-        return f"wrong_kind:{m.group('kind')}::{m.group('name')}_as_{m.group('to')}"
-    m = WRONG_KIND_ARGUMENT.match(text)
-    if m:
-        return f"wrong_kind:{m.group('from')}_as_{m.group('to')}"
-    m = NAME_TWICE.match(text)
-    if m:
-        return f"name_given_twice:{m.group('name')}"
+    for pattern, mark in NAME_FAULTS:
+        m = pattern.match(text)
+        if m:
+            return mark.format(**m.groupdict())
     return None
 
 
